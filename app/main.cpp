@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("vellicor: headless placeholder");
+  return 0;
+}

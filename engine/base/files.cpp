@@ -1,0 +1,181 @@
+#include "engine/base/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vel {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& hookMutex() {
+  static std::mutex m;
+  return m;
+}
+WriteFaultHook& hook() {
+  static WriteFaultHook h;
+  return h;
+}
+
+bool injected(const fs::path& path, WriteStep step) {
+  std::lock_guard lock(hookMutex());
+  return hook() && hook()(path, step);
+}
+
+Error sysError(const fs::path& path, const char* what, int err) {
+  return Error{path.string() + ": " + what + ": " + std::strerror(err)};
+}
+
+struct DataDirState {
+  std::mutex mutex;
+  fs::path dir;
+  bool chosen = false;
+};
+DataDirState& dataDirState() {
+  static DataDirState s;
+  return s;
+}
+
+}  // namespace
+
+void setWriteFaultHook(WriteFaultHook h) {
+  std::lock_guard lock(hookMutex());
+  hook() = std::move(h);
+}
+
+Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return FileRead{};
+    return sysError(path, "cannot open", errno);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int e = errno;
+    ::close(fd);
+    return sysError(path, "cannot stat", e);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Error{path.string() + ": not a regular file"};
+  }
+  if (static_cast<std::size_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return Error{path.string() + ": file too large (" + std::to_string(st.st_size) + " bytes)"};
+  }
+  FileRead out;
+  out.exists = true;
+  out.bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (true) {
+    if (got == out.bytes.size()) {
+      // The file may have grown since fstat: read on, within the cap.
+      if (out.bytes.size() >= maxBytes) {
+        char probe;
+        ssize_t n = ::read(fd, &probe, 1);
+        if (n > 0) {
+          ::close(fd);
+          return Error{path.string() + ": file too large"};
+        }
+        break;
+      }
+      out.bytes.resize(std::min(maxBytes, out.bytes.size() + 4096));
+    }
+    ssize_t n = ::read(fd, out.bytes.data() + got, out.bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return sysError(path, "cannot read", e);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.bytes.resize(got);
+  ::close(fd);
+  return out;
+}
+
+Status writeFileAtomic(const fs::path& path, std::string_view bytes) {
+  fs::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  if (injected(path, WriteStep::Open)) return Error{path.string() + ": cannot create temporary file: injected failure"};
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return sysError(path, "cannot create temporary file", errno);
+  const fs::path tmp = tmpl;
+  auto fail = [&](Error e) -> Status {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return e;
+  };
+  if (injected(path, WriteStep::Write)) return fail(Error{path.string() + ": cannot write: injected failure"});
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(sysError(path, "cannot write", errno));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fchmod(fd, 0644) != 0) return fail(sysError(path, "cannot set permissions", errno));
+  if (injected(path, WriteStep::Fsync)) return fail(Error{path.string() + ": cannot sync: injected failure"});
+  if (::fsync(fd) != 0) return fail(sysError(path, "cannot sync", errno));
+  if (::close(fd) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    return sysError(path, "cannot close", e);
+  }
+  if (injected(path, WriteStep::Rename)) {
+    ::unlink(tmp.c_str());
+    return Error{path.string() + ": cannot replace: injected failure"};
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    return sysError(path, "cannot replace", e);
+  }
+  if (injected(path, WriteStep::DirSync)) return Error{path.string() + ": cannot sync folder: injected failure"};
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return sysError(dir, "cannot open folder", errno);
+  int rc = ::fsync(dfd);
+  int e = errno;
+  ::close(dfd);
+  if (rc != 0) return sysError(dir, "cannot sync folder", e);
+  return Status::success();
+}
+
+fs::path defaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x != nullptr && x[0] == '/') return fs::path(x) / "vellicor";
+  if (const char* h = std::getenv("HOME"); h != nullptr && h[0] != '\0') return fs::path(h) / ".local/share/vellicor";
+  return fs::current_path() / "vellicor-data";
+}
+
+void setDataDir(const fs::path& dir) {
+  auto& s = dataDirState();
+  std::lock_guard lock(s.mutex);
+  s.dir = dir;
+  s.chosen = true;
+}
+
+Result<fs::path> dataDir() {
+  auto& s = dataDirState();
+  std::lock_guard lock(s.mutex);
+  if (!s.chosen) {
+    s.dir = defaultDataDir();
+    s.chosen = true;
+  }
+  std::error_code ec;
+  fs::create_directories(s.dir, ec);
+  if (ec) return Error{s.dir.string() + ": cannot create data directory: " + ec.message()};
+  return s.dir;
+}
+
+}  // namespace vel

@@ -1,0 +1,40 @@
+#pragma once
+// Whole-file reads and atomic whole-file writes, and the game's data directory.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/base/result.h"
+
+namespace vel {
+
+// What a read found. A missing file is not an error: callers decide what it means.
+struct FileRead {
+  bool exists = false;
+  std::string bytes;
+};
+
+// Reads the whole file. Fails (with the path and the system's reason) when the
+// file exists but cannot be read, or is larger than maxBytes.
+Result<FileRead> readWholeFile(const std::filesystem::path& path,
+                               std::size_t maxBytes = 64u * 1024u * 1024u);
+
+// Writes the whole file atomically: a temporary file in the same folder, fsync,
+// rename over the old file, fsync of the folder. On any failure the old file
+// is left as it was and the temporary file is removed.
+Status writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Test hook: called before each step of an atomic write ("open", "write",
+// "fsync", "rename", "dirsync"); returning true makes that step fail.
+enum class WriteStep { Open, Write, Fsync, Rename, DirSync };
+using WriteFaultHook = std::function<bool(const std::filesystem::path& path, WriteStep step)>;
+void setWriteFaultHook(WriteFaultHook hook);
+
+// The app's private data directory. Chosen once at start-up (from --data-dir,
+// else $XDG_DATA_HOME/vellicor, else ~/.local/share/vellicor); created on first use.
+std::filesystem::path defaultDataDir();
+void setDataDir(const std::filesystem::path& dir);
+// The directory, created if missing; fails when it cannot be created.
+Result<std::filesystem::path> dataDir();
+
+}  // namespace vel

@@ -1,0 +1,74 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace vel {
+namespace {
+
+LogLevel initialLevel() {
+  if (const char* v = std::getenv("VELLICOR_LOG")) {
+    std::string s(v);
+    if (s == "debug") return LogLevel::Debug;
+    if (s == "info") return LogLevel::Info;
+    if (s == "warn") return LogLevel::Warn;
+    if (s == "error") return LogLevel::Error;
+    if (s == "off") return LogLevel::Off;
+  }
+  return underTest() ? LogLevel::Off : LogLevel::Info;
+}
+
+struct LogState {
+  std::mutex mutex;
+  LogLevel level = initialLevel();
+  std::string last;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+const char* levelName(LogLevel l) {
+  switch (l) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warn: return "warn";
+    case LogLevel::Error: return "error";
+    case LogLevel::Off: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+bool underTest() {
+  static const bool v = [] {
+    const char* e = std::getenv("VELLICOR_TEST");
+    return e != nullptr && std::string(e) == "1";
+  }();
+  return v;
+}
+
+void setLogLevel(LogLevel level) {
+  std::lock_guard lock(state().mutex);
+  state().level = level;
+}
+
+LogLevel logLevel() {
+  std::lock_guard lock(state().mutex);
+  return state().level;
+}
+
+void logMessage(LogLevel level, std::string_view text) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.last.assign(text);
+  if (level < s.level || level == LogLevel::Off) return;
+  std::fprintf(stderr, "vellicor %s: %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
+}
+
+const std::string& lastLogLine() { return state().last; }
+
+}  // namespace vel

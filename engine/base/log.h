@@ -1,0 +1,26 @@
+#pragma once
+// Levelled log to stderr. Quiet under test (VELLICOR_TEST set) unless
+// VELLICOR_LOG asks for a level ("debug", "info", "warn", "error").
+#include <string>
+#include <string_view>
+
+namespace vel {
+
+enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3, Off = 4 };
+
+void setLogLevel(LogLevel level);
+LogLevel logLevel();
+void logMessage(LogLevel level, std::string_view text);
+
+// Messages written so far are also kept (bounded) so tests can look at them.
+const std::string& lastLogLine();
+
+inline void logDebug(std::string_view t) { logMessage(LogLevel::Debug, t); }
+inline void logInfo(std::string_view t) { logMessage(LogLevel::Info, t); }
+inline void logWarn(std::string_view t) { logMessage(LogLevel::Warn, t); }
+inline void logError(std::string_view t) { logMessage(LogLevel::Error, t); }
+
+// True under the test runner (VELLICOR_TEST=1): loud errors become exceptions.
+bool underTest();
+
+}  // namespace vel
