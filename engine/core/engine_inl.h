@@ -1,0 +1,20 @@
+#pragma once
+// Inline parts of engine.h.
+#include <exception>
+#include <string>
+
+#include "engine/base/log.h"
+
+namespace vel {
+
+template <class F>
+void Engine::guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    logError(std::string(what) + ": " + e.what());
+    if (rethrow_) throw;
+  }
+}
+
+}  // namespace vel
