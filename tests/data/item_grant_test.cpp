@@ -1,0 +1,53 @@
+#include "data/item_grant.h"
+
+#include <gtest/gtest.h>
+
+#include "data/item_catalog.h"
+
+namespace {
+
+TEST(ItemGrantTest, OwnedCopyTakesEveryCatalogueField) {
+  const Item& gaia = *ItemCatalog::find(98);
+  const ItemOwn own = ownedItemFrom(gaia, 7);
+  EXPECT_EQ(own, ItemOwn(7, 98, "ball", "Gaia Ball", "Ball made using gaia scale.", "5", 10, 9,
+                         5, 0, 53000, "gem", "HP+40\nDEF+10", false, 0));
+}
+
+TEST(ItemGrantTest, AppendsWithIdEqualToListLength) {
+  std::vector<ItemOwn> owned(7);
+  for (int i = 0; i < 7; ++i) owned[i].id = i;
+  owned[3].isEquip = true;
+  const int32_t ids[] = {21};
+  ASSERT_TRUE(appendCatalogItems(owned, ids).ok());
+  ASSERT_EQ(owned.size(), 8u);
+  EXPECT_EQ(owned[7].id, 7);
+  EXPECT_EQ(owned[7].itemId, 21);
+  EXPECT_EQ(owned[7].effect, "HP +15\nDEF+7");
+  EXPECT_FALSE(owned[7].isEquip);
+  EXPECT_EQ(owned[7].plusStat, 0);
+}
+
+TEST(ItemGrantTest, TheSameItemTwiceGivesTwoEntries) {
+  std::vector<ItemOwn> owned;
+  const int32_t ids[] = {8, 8, 134};
+  ASSERT_TRUE(appendCatalogItems(owned, ids).ok());
+  ASSERT_EQ(owned.size(), 3u);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(owned[i].id, i);
+  EXPECT_EQ(owned[0].itemId, 8);
+  EXPECT_EQ(owned[1].itemId, 8);
+  EXPECT_EQ(owned[2].name, "Easter Chicken Soul");
+}
+
+TEST(ItemGrantTest, AnUnknownIdGrantsNothing) {
+  std::vector<ItemOwn> owned(2);
+  const std::vector<ItemOwn> before = owned;
+  for (int32_t bad : {-1, 135}) {
+    const int32_t ids[] = {4, bad, 5};
+    const vel::Status st = appendCatalogItems(owned, ids);
+    ASSERT_FALSE(st.ok());
+    EXPECT_NE(st.error().message.find(std::to_string(bad)), std::string::npos);
+    EXPECT_EQ(owned, before);
+  }
+}
+
+}  // namespace
