@@ -1,9 +1,10 @@
 #pragma once
 // Key-value preference store, kept in memory and persisted as one
-// human-readable file written atomically.
+// human-readable file written atomically. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,24 +27,38 @@ class PreferenceStore {
   // unreadable one is an error naming the file (the store is then left empty and unbound,
   // and nothing is ever written over that file).
   Status open(const std::filesystem::path& file);
-  Status save();                        // atomic write when dirty (no-op when clean or unbound)
-  Status saveIfDue(double nowSeconds);  // saves at most once a second while dirty
+  // Atomic write when dirty (no-op when clean or unbound). After a failed open() it
+  // writes nothing and returns an error naming the unreadable file.
+  Status save();
+  // Saves at most once a second while dirty (nowSeconds: any steady clock in seconds).
+  Status saveIfDue(double nowSeconds);
   bool dirty() const;
 
   // The file the store is bound to (empty when unbound).
   const std::filesystem::path& file() const { return file_; }
-  // Unbinds and empties the store (tests, and a fresh start).
+  // Unbinds and empties the store, forgetting a failed open (tests, and a fresh start).
   void close();
 
  private:
   using Value = std::variant<int32_t, std::string>;
-  std::map<std::string, Value, std::less<>> values_;
+  using Map = std::map<std::string, Value, std::less<>>;
+  void set(std::string_view key, Value value);
+  std::string serialize() const;
+  static Result<Map> parse(std::string_view text, const std::string& fileName);
+
+  Map values_;
   std::filesystem::path file_;
   bool dirty_ = false;
-  bool savedOnce_ = false;
-  double lastSave_ = 0.0;
+  std::optional<double> lastSaveAttempt_;
+  // Set when open() could not read its file: save() then reports this error
+  // instead of success, and writes nothing.
+  std::optional<Error> failedOpen_;
 };
 
 PreferenceStore& prefs();  // the game's one store (in memory until open() binds it)
+
+// Where the game keeps its preferences: "preferences.txt" in the data directory
+// (created if missing; fails when it cannot be).
+Result<std::filesystem::path> preferenceFilePath();
 
 }  // namespace vel
