@@ -37,6 +37,20 @@ class Scene {
     return instantiate(*t, position, rotation, parent);
   }
 
+  // Objects built inside a batch get awake together when the outermost batch ends
+  // (as a template's tree does), so their fields can be set first:
+  //   { vel::Scene::Batch b(scene); auto& o = scene.createObject("x"); o.addComponent<T>().f = 1; }
+  class Batch {
+   public:
+    explicit Batch(Scene& s) : s_(s) { s_.beginBuild(); }
+    ~Batch() { s_.endBuild(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Scene& s_;
+  };
+
   // Marks the object and its subtree at once; torn down at the end of the frame.
   void destroy(GameObject& object);
   void destroy(GameObject& object, double delaySeconds);
