@@ -1,0 +1,75 @@
+#include "engine/nrbf/graph.h"
+
+namespace vel::nrbf {
+
+Value Value::reference(ObjectId id) {
+  Value v;
+  v.kind = Kind::Reference;
+  v.ref = id;
+  return v;
+}
+
+Value Value::primitive(PrimitiveType t, std::uint64_t bits) {
+  Value v;
+  v.kind = Kind::Primitive;
+  v.type = t;
+  v.bits = bits;
+  return v;
+}
+
+Value Value::int32(std::int32_t x) {
+  return primitive(PrimitiveType::Int32, static_cast<std::uint32_t>(x));
+}
+
+Value Value::boolean(bool x) { return primitive(PrimitiveType::Boolean, x ? 1 : 0); }
+
+int ClassInfo::memberIndex(std::string_view memberName) const {
+  for (std::size_t i = 0; i < memberNames.size(); ++i) {
+    if (memberNames[i] == memberName) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool ClassInfo::sameLayout(const ClassInfo& o) const {
+  return name == o.name && library == o.library && system == o.system && typed == o.typed &&
+         memberNames == o.memberNames && memberTypes == o.memberTypes;
+}
+
+const Value* ClassRecord::member(std::string_view memberName) const {
+  if (!info) return nullptr;
+  int i = info->memberIndex(memberName);
+  if (i < 0 || static_cast<std::size_t>(i) >= values.size()) return nullptr;
+  return &values[static_cast<std::size_t>(i)];
+}
+
+bool Graph::add(Object object) {
+  auto [it, inserted] = index_.try_emplace(object.id, objects_.size());
+  if (!inserted) return false;
+  objects_.push_back(std::move(object));
+  return true;
+}
+
+const Object* Graph::find(ObjectId id) const {
+  auto it = index_.find(id);
+  return it == index_.end() ? nullptr : &objects_[it->second];
+}
+
+const ClassRecord* Graph::classAt(ObjectId id) const {
+  const Object* o = find(id);
+  return o ? o->asClass() : nullptr;
+}
+
+const std::string* Graph::stringAt(ObjectId id) const {
+  const Object* o = find(id);
+  const StringRecord* s = o ? o->asString() : nullptr;
+  return s ? &s->value : nullptr;
+}
+
+const ArrayRecord* Graph::arrayAt(ObjectId id) const {
+  const Object* o = find(id);
+  return o ? o->asArray() : nullptr;
+}
+
+const ClassRecord* Graph::rootClass() const { return classAt(root); }
+
+}  // namespace vel::nrbf
