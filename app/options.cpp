@@ -1,0 +1,78 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool parseNumber(const std::string& text, std::uint64_t& out) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: vellicor [options]\n"
+         "  --help             show this text\n"
+         "  --headless         run without a window or audio device\n"
+         "  --frames N         stop after N frames (50 frames a second)\n"
+         "  --scene NAME       first scene (default CoverScene)\n"
+         "  --seed N           seed of the game's random draws (default: from the clock)\n"
+         "  --data-dir DIR     where saves and preferences live\n"
+         "                     (default $XDG_DATA_HOME/vellicor or ~/.local/share/vellicor)\n"
+         "  --screenshot FILE  render frame N (with --frames N) into a PNG file, then exit\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      std::uint64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, n) || n == 0) {
+        error = "--frames needs a positive whole number, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.seed)) {
+        error = "--seed needs a whole number, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.seedGiven = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  if (!o.screenshot.empty() && !o.frames) {
+    error = "--screenshot needs --frames N (the frame to render)";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace app

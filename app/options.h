@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<std::uint64_t> frames;  // stop after this many frames
+  std::string scene;                    // first scene; empty: the default
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string dataDir;                  // empty: the default data directory
+  std::string screenshot;               // PNG file: render frame N (--frames) and exit
+};
+
+// Parses argv; on a wrong flag or value returns nullopt and sets error.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usageText();
+
+}  // namespace app
