@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "data/item_catalog.h"
+
 namespace {
 
 using ItemSpritePaths::itemSpritePath;
@@ -136,6 +138,15 @@ TEST(ItemSpritePaths, BodiesAreNumberedInSetOrder) {
   EXPECT_EQ(bodies[0].key, "base");
   EXPECT_EQ(keys.size(), 31u);
   EXPECT_EQ(paths.size(), 31u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemSpritePaths, KindAgreesWithTheCatalogue) {
+  for (const auto& item : ItemCatalog::items())
+    EXPECT_EQ(ItemSpritePaths::itemKind(item.id), item.type) << item.id << " " << item.name;
 }
 
 }  // namespace

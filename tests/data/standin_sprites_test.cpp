@@ -1,0 +1,67 @@
+#include "data/standin_sprites.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "data/item_catalog.h"
+#include "data/item_sprite_paths.h"
+#include "engine/base/files.h"
+#include "engine/render/sprite_registry.h"
+
+namespace {
+
+const std::filesystem::path kCommitted = std::filesystem::path(VELLICOR_SOURCE_DIR) / "assets/sprites.tsv";
+
+TEST(StandInSprites, CommittedManifestIsTheGeneratedOne) {
+  auto read = vel::readWholeFile(kCommitted);
+  ASSERT_TRUE(read.ok()) << read.error().message;
+  ASSERT_TRUE(read->exists) << kCommitted;
+  EXPECT_TRUE(read->bytes == StandInSprites::manifest())
+      << kCommitted << " is out of date or was edited by hand: run the standin_sprites tool";
+}
+
+class CommittedSprites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto st = registry.loadManifest(kCommitted);
+    ASSERT_TRUE(st.ok()) << st.error().message;
+  }
+  vel::SpriteRegistry registry;
+};
+
+TEST_F(CommittedSprites, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
+  const std::pair<const char*, const char*> gradeColours[] = {
+      {"1", "green"}, {"2", "blue"}, {"3", "red"}, {"4", "yellow"}, {"5", "purple"}};
+  std::set<std::string> named;
+  for (int32_t id = 0; id < 135; ++id) {
+    const Item* item = ItemCatalog::find(id);
+    ASSERT_NE(item, nullptr) << id;
+    std::string colour;
+    for (const auto& [g, c] : gradeColours)
+      if (item->grade == g) colour = c;
+    for (const char* category : {"icon", "upper"}) {
+      auto path = ItemSpritePaths::itemSpritePath(id, category);
+      ASSERT_TRUE(path) << id;
+      named.insert(*path);
+      auto sprite = registry.find(*path);
+      ASSERT_NE(sprite, nullptr) << id << " " << category << " " << *path;
+      EXPECT_EQ(sprite->shape, item->type) << *path;
+      EXPECT_EQ(sprite->colourName, colour) << *path;
+      EXPECT_FALSE(sprite->label.empty()) << *path;
+      EXPECT_LE(sprite->label.size(), 16u) << *path;
+    }
+  }
+  for (const auto& body : ItemSpritePaths::setBodies()) {
+    named.insert(std::string(body.path));
+    auto sprite = registry.find(body.path);
+    ASSERT_NE(sprite, nullptr) << body.key;
+    EXPECT_EQ(sprite->shape, "body");
+    EXPECT_EQ(sprite->label, body.key);
+  }
+  EXPECT_EQ(named.size(), 200u);
+  EXPECT_EQ(registry.size(), named.size()) << "the manifest holds a sprite nobody names";
+}
+
+}  // namespace
