@@ -1,7 +1,6 @@
 #include "data/enhancement_bonus.h"
 
-#include <algorithm>
-#include <limits>
+#include "data/saturating.h"
 
 namespace SaveSystem {
 
@@ -13,12 +12,6 @@ int64_t step(int64_t p) {
   return p <= 3 ? 1 : 2;
 }
 
-int32_t saturate(int64_t v) {
-  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::clamp(v, lo, hi));
-}
-
 }  // namespace
 
 int32_t getStatusAddedPlus(std::string_view type, std::string_view grade, int32_t plus) {
@@ -26,14 +19,14 @@ int32_t getStatusAddedPlus(std::string_view type, std::string_view grade, int32_
   const int g = grade[0] - '0';
   const int64_t p = plus;
 
-  if (type == "hp") return saturate((g + 1) * p);  // 2p, 3p, 4p, 5p, 6p
+  if (type == "hp") return saturate32((g + 1) * p);  // 2p, 3p, 4p, 5p, 6p
   if (type != "atk" && type != "def" && type != "spd") return 0;
   switch (g) {
-    case 1: return saturate(p);
-    case 2: return saturate(p + step(p));
-    case 3: return saturate(3 * p);
-    case 4: return saturate(2 * p + step(p));
-    default: return saturate(4 * p);
+    case 1: return saturate32(p);
+    case 2: return saturate32(p + step(p));
+    case 3: return saturate32(3 * p);
+    case 4: return saturate32(2 * p + step(p));
+    default: return saturate32(4 * p);
   }
 }
 
