@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/save_files.h"
+
 namespace {
 
 // Types and grades are plain words and digits ("ball" < "shield" < "soul", "1" < "5"),
@@ -34,3 +36,9 @@ std::vector<ItemOwn> inventoryOrder(const std::vector<ItemOwn>& owned) {
   for (std::size_t i = 0; i < ordered.size(); ++i) ordered[i].id = static_cast<int32_t>(i);
   return ordered;
 }
+
+namespace SaveSystem {
+
+void sortItemDefault() { SaveItem(inventoryOrder(LoadItemOwn().itemOwn)); }
+
+}  // namespace SaveSystem

@@ -8,3 +8,11 @@
 // descending, type ascending, itemId descending, plusStat descending). Both sorts are
 // stable. Every entry of the result has id == its position.
 std::vector<ItemOwn> inventoryOrder(const std::vector<ItemOwn>& owned);
+
+namespace SaveSystem {
+
+// Loads "/item.wps", puts it in inventory order with ids renumbered and writes it back.
+// A file that cannot be read throws SaveFileError and is left as it was.
+void sortItemDefault();
+
+}  // namespace SaveSystem

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -44,6 +45,8 @@ struct OrderCase {
   std::vector<ItemOwn> owned;
   std::vector<std::string> expected;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.what; }
 
 class InventoryOrderCases : public ::testing::TestWithParam<OrderCase> {};
 
@@ -100,6 +103,52 @@ TEST(InventoryOrderTest, OrderingIsIdempotent) {
       entry("e", "ball", "3", false, 24), entry("f", "soul", "5", true, 51)};
   const std::vector<ItemOwn> once = inventoryOrder(owned);
   EXPECT_EQ(inventoryOrder(once), once);
+}
+
+}  // namespace
+
+#include "data/save_files.h"
+#include "temp_data_dir.h"
+
+namespace {
+
+class SortItemDefaultTest : public TempDataDirTest {};
+
+TEST_F(SortItemDefaultTest, SortsRenumbersAndSavesTheOwnedList) {
+  SaveSystem::SaveItem({
+      entry("soul3", "soul", "3", false, 9, 0, 0),
+      entry("ball1", "ball", "1", true, 4, 0, 1),
+      entry("shield4", "shield", "4", false, 3, 0, 2),
+      entry("shield1", "shield", "1", true, 0, 0, 3),
+  });
+  SaveSystem::sortItemDefault();
+  const std::vector<ItemOwn> saved = SaveSystem::LoadItemOwn().itemOwn;
+  EXPECT_EQ(names(saved), (std::vector<std::string>{"ball1", "shield1", "shield4", "soul3"}));
+  expectIdsArePositions(saved);
+}
+
+TEST_F(SortItemDefaultTest, EmptyListStaysEmpty) {
+  SaveSystem::SaveItem({});
+  SaveSystem::sortItemDefault();
+  EXPECT_TRUE(SaveSystem::LoadItemOwn().itemOwn.empty());
+}
+
+TEST_F(SortItemDefaultTest, MissingFileGivesTheSortedStarterInventory) {
+  SaveSystem::sortItemDefault();
+  const std::vector<ItemOwn> saved = SaveSystem::LoadItemOwn().itemOwn;
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].name, "Wooden Ball");
+  EXPECT_EQ(saved[1].name, "Wooden Shield");
+  expectIdsArePositions(saved);
+}
+
+TEST_F(SortItemDefaultTest, DamagedFileIsLeftAsItWas) {
+  const std::string garbage("\x00\x01\x00\x00", 4);
+  ASSERT_TRUE(vel::writeFileAtomic(file("item.wps"), garbage).ok());
+  EXPECT_THROW(SaveSystem::sortItemDefault(), SaveFileError);
+  auto after = vel::readWholeFile(file("item.wps"));
+  ASSERT_TRUE(after.ok());
+  EXPECT_EQ(after->bytes, garbage);
 }
 
 }  // namespace
