@@ -1,6 +1,12 @@
 #pragma once
-// The savedump command, callable from tests. A record-aware printer can hook in
-// through loadGraph() (read and decode with savedump's messages) and its own mode.
+// The savedump command line, callable from tests (tools/savedump/main.cpp runs it).
+//   savedump FILE              prints the root object (dump.h); exit 0
+//   savedump --rewrite IN OUT  decodes IN and writes the same graph to OUT atomically
+//   damaged stream: one line "savedump: FILE: damaged save file: <reason> at byte <n>", exit 1
+//   missing or unreadable file, bad arguments: a message, exit 2
+// A record-aware mode can reuse loadSaveGraph() for the same reading and messages:
+//   vel::nrbf::Graph g;
+//   if (int rc = vel::nrbf::loadSaveGraph(path, g, std::cerr); rc != 0) return rc;
 #include <ostream>
 #include <span>
 #include <string>
@@ -8,15 +14,16 @@
 
 #include "engine/nrbf/graph.h"
 
-namespace savedump {
+namespace vel::nrbf {
 
-enum Exit { kOk = 0, kDamaged = 1, kUsage = 2 };
+enum SavedumpExit { kSavedumpOk = 0, kSavedumpDamaged = 1, kSavedumpUsage = 2 };
 
 // Runs with the arguments after the program name; returns the exit status.
-int run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int runSavedump(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // Reads and decodes one file. On failure writes savedump's one-line message
-// to err and returns kDamaged (bad stream) or kUsage (missing or unreadable).
-int loadGraph(const std::string& path, vel::nrbf::Graph& graph, std::ostream& err);
+// to err and returns kSavedumpDamaged (bad stream) or kSavedumpUsage (missing or
+// unreadable).
+int loadSaveGraph(const std::string& path, Graph& graph, std::ostream& err);
 
-}  // namespace savedump
+}  // namespace vel::nrbf

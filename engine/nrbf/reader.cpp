@@ -260,8 +260,7 @@ class Reader {
     return true;
   }
 
-  bool library() {
-    std::size_t at = pos_;
+  bool library(std::size_t at) {
     std::int32_t id = 0;
     std::string name;
     if (!i32(id) || !text(name)) return false;
@@ -553,7 +552,7 @@ class Reader {
     RecordType kind{};
     if (!recordKind(kind, at)) return false;
     switch (kind) {
-      case RecordType::BinaryLibrary: return library();
+      case RecordType::BinaryLibrary: return library(at);
       case RecordType::ObjectNull: f.push(Value::null()); return true;
       case RecordType::ObjectNullMultiple256:
       case RecordType::ObjectNullMultiple: {
@@ -567,7 +566,8 @@ class Reader {
         } else if (!count(n, "null count")) {
           return false;
         }
-        if (n == 0 || static_cast<std::size_t>(n) > f.length - f.filled()) {
+        if (n == 0) return fail(ReadErrorCode::BadLength, "empty null run", countAt);
+        if (static_cast<std::size_t>(n) > f.length - f.filled()) {
           return fail(ReadErrorCode::BadLength, "null run of " + std::to_string(n) + " past the array's end", countAt);
         }
         f.arr.elements.resize(f.arr.elements.size() + static_cast<std::size_t>(n));
@@ -621,7 +621,7 @@ class Reader {
         return true;
       }
       if (kind == RecordType::BinaryLibrary) {
-        if (!library()) return false;
+        if (!library(at)) return false;
         continue;
       }
       ObjectId id = 0;

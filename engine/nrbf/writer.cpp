@@ -22,7 +22,7 @@ class Writer {
     const Object* root = g_.find(g_.root);
     if (root) {
       ids_[root->id] = next_++;
-      libraries();
+      libraries(*root);
       object(*root);
       while (!queue_.empty()) {
         const Object* o = queue_.front();
@@ -85,8 +85,9 @@ class Writer {
 
   // One library record per library the graph names, the game's first (and
   // the game's alone when the graph names none).
-  void libraries() {
-    for (const Object& o : g_.objects()) {
+  void libraries(const Object& root) {
+    for (const Object* p : reachable(root)) {
+      const Object& o = *p;
       if (const ClassRecord* c = o.asClass()) {
         if (!c->info->system) noteLibrary(c->info->library);
         for (const MemberType& t : c->info->memberTypes) {
@@ -110,6 +111,36 @@ class Writer {
       i32(id);
       text(name);
     }
+  }
+
+  // The objects the root leads to (itself included), in the order they will
+  // be written. A list met before anything else refers to its element array
+  // has that array cut to the list's size (the elements past it are dropped).
+  std::vector<const Object*> reachable(const Object& root) {
+    std::vector<const Object*> out{&root};
+    std::unordered_map<ObjectId, bool> seen{{root.id, true}};
+    auto visit = [&](const Value& v) {
+      if (!v.isReference() || seen.count(v.ref)) return;
+      seen[v.ref] = true;
+      if (const Object* o = g_.find(v.ref)) out.push_back(o);
+    };
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (const ClassRecord* c = out[i]->asClass()) {
+        if (isList(*c)) {
+          const Value* items = c->member("_items");
+          if (items->isReference() && !seen.count(items->ref)) {
+            std::int32_t size = c->member("_size")->asInt32();
+            trim_[items->ref] = size < 0 ? 0 : static_cast<std::size_t>(size);
+          }
+        }
+        for (const Value& v : c->values) visit(v);
+      } else if (const ArrayRecord* a = out[i]->asArray()) {
+        std::size_t n = a->elements.size();
+        if (auto t = trim_.find(out[i]->id); t != trim_.end() && t->second < n) n = t->second;
+        for (std::size_t k = 0; k < n; ++k) visit(a->elements[k]);
+      }
+    }
+    return out;
   }
 
   std::int32_t libraryId(const std::string& name) {
@@ -252,14 +283,6 @@ class Writer {
       if (!info.system) i32(libraryId(info.library));
     }
     bool list = isList(c);
-    if (list) {
-      // A list is written with its element array cut to its size.
-      const Value* items = c.member("_items");
-      if (items->isReference() && !ids_.count(items->ref)) {
-        std::int32_t size = c.member("_size")->asInt32();
-        trim_[items->ref] = size < 0 ? 0 : static_cast<std::size_t>(size);
-      }
-    }
     for (std::size_t i = 0; i < info.memberNames.size() && i < c.values.size(); ++i) {
       const MemberType& t = info.typed ? info.memberTypes[i] : MemberType{};
       Value v = c.values[i];
