@@ -1,0 +1,117 @@
+#include "engine/render/text_layout.h"
+
+namespace vel {
+
+namespace {
+
+constexpr float kSlack = 1e-3f;  // width and height comparisons forgive rounding
+
+std::size_t nextCharEnd(std::string_view s, std::size_t i) {
+  ++i;
+  while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+  return i;
+}
+
+// Breaks one paragraph (no "\n") into lines no wider than maxWidth.
+void wrapParagraph(std::string_view para, float maxWidth, float size, const FontMetrics& m,
+                   std::vector<std::string>& out) {
+  std::string line;
+  std::size_t i = 0;
+  auto fits = [&](const std::string& s) { return m.width(s, size) <= maxWidth + kSlack; };
+  while (i < para.size()) {
+    // The next run of spaces and the word after it.
+    std::size_t j = i;
+    while (j < para.size() && para[j] == ' ') ++j;
+    std::size_t k = j;
+    while (k < para.size() && para[k] != ' ') ++k;
+    const std::string_view spaces = para.substr(i, j - i);
+    const std::string_view word = para.substr(j, k - j);
+    std::string candidate = line;
+    candidate.append(spaces).append(word);
+    if (fits(candidate)) {
+      line = std::move(candidate);
+      i = k;
+      continue;
+    }
+    if (word.empty()) {  // spaces at the paragraph's end that do not fit: dropped
+      i = k;
+      continue;
+    }
+    if (!line.empty()) {  // the word goes to a new line; the spaces before it are dropped
+      out.push_back(std::move(line));
+      line.clear();
+      i = j;
+      continue;
+    }
+    // A word wider than the line: as many characters as fit (at least one) per line.
+    std::string_view rest = word;
+    while (!rest.empty()) {
+      std::size_t cut = nextCharEnd(rest, 0);
+      while (cut < rest.size()) {
+        const std::size_t next = nextCharEnd(rest, cut);
+        if (!fits(std::string(rest.substr(0, next)))) break;
+        cut = next;
+      }
+      if (cut == rest.size()) {
+        line = std::string(rest);  // the tail stays open for the next word
+        break;
+      }
+      out.emplace_back(rest.substr(0, cut));
+      rest = rest.substr(cut);
+    }
+    i = k;
+  }
+  out.push_back(std::move(line));
+}
+
+}  // namespace
+
+float FixedMetrics::width(std::string_view utf8, float size) const {
+  std::size_t n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return static_cast<float>(n) * advance_ * size;
+}
+
+TextBlock layoutText(std::string_view text, const Rect& rect, const TextStyle& style, const FontMetrics& m) {
+  TextBlock block;
+  block.lineHeight = m.lineHeight(style.size);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t nl = text.find('\n', start);
+    const std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (style.wrap)
+      wrapParagraph(para, rect.width, style.size, m, lines);
+    else
+      lines.emplace_back(para);
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  if (text.empty()) lines.clear();
+
+  if (style.clipLines) {
+    std::size_t keep = 0;
+    while (keep < lines.size() && static_cast<float>(keep + 1) * block.lineHeight <= rect.height + kSlack) ++keep;
+    lines.resize(keep);
+  }
+
+  const float total = static_cast<float>(lines.size()) * block.lineHeight;
+  const int a = static_cast<int>(style.alignment);
+  const int row = a / 3, col = a % 3;  // row 0 upper, 1 middle, 2 lower; col 0 left, 1 centre, 2 right
+  float top = rect.yMax();
+  if (row == 1) top = rect.yMax() - (rect.height - total) / 2;
+  if (row == 2) top = rect.y + total;
+  for (auto& s : lines) {
+    TextLine l;
+    l.width = m.width(s, style.size);
+    l.x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - l.width) / 2 : rect.xMax() - l.width;
+    l.top = top;
+    l.text = std::move(s);
+    top -= block.lineHeight;
+    block.lines.push_back(std::move(l));
+  }
+  return block;
+}
+
+}  // namespace vel
