@@ -1,0 +1,25 @@
+#pragma once
+// The bridge between the game's world units and Box2D's metres, kept in one place.
+//
+// One world unit is one metre. The playfield (about 5.4 x 9.6 units) and what moves on
+// it (balls of one or two tenths of a unit, bricks of about half a unit) lie in the size
+// range Box2D is tuned for. At our step of 0.02 s a ball at 15 units a second travels
+// 0.3 units a step, far below Box2D's cap of 2 metres a step (100 units a second), and
+// Box2D's default bounce threshold of 1 m/s is 1 unit a second, far below any ball's
+// speed (colliders can lower it for slow objects, see Collider::setBounceThreshold).
+// Forces stay in mass x units / s^2, so a push of 100 on a body of mass 1 adds
+// 100 x 0.02 = 2 units a second in one step.
+#include <box2d/box2d.h>
+
+#include "engine/core/math.h"
+
+namespace vel {
+
+inline constexpr float kMetersPerUnit = 1.0f;
+
+inline b2Vec2 toMeters(Vec2 v) { return {v.x * kMetersPerUnit, v.y * kMetersPerUnit}; }
+inline float toMeters(float units) { return units * kMetersPerUnit; }
+inline Vec2 toUnits(const b2Vec2& v) { return {v.x / kMetersPerUnit, v.y / kMetersPerUnit}; }
+inline float toUnits(float meters) { return meters / kMetersPerUnit; }
+
+}  // namespace vel
