@@ -1,0 +1,161 @@
+#include "data/save_dump.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/save_files.h"
+#include "engine/base/files.h"
+#include "engine/base/prefs.h"
+#include "engine/nrbf/builder.h"
+#include "engine/nrbf/writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+const fs::path kFixtures = fs::path(VELLICOR_SOURCE_DIR) / "tests/engine/nrbf/data";
+
+struct DumpRun {
+  int rc;
+  std::string out;
+  std::string err;
+};
+
+class SaveDumpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("vellicor-savedump-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    vel::setDataDir(dir_);
+    vel::prefs().deleteAll();
+  }
+  void TearDown() override {
+    vel::prefs().deleteAll();
+    fs::remove_all(dir_);
+  }
+
+  DumpRun run(std::vector<std::string> args) {
+    std::vector<std::string_view> views(args.begin(), args.end());
+    std::ostringstream out, err;
+    int rc = runGameSavedump(views, out, err);
+    return {rc, out.str(), err.str()};
+  }
+
+  fs::path dir_;
+};
+
+// What the platform's own deserialiser reads from each fixture, printed the same way.
+const char* const kFixtureNames[] = {"player", "item", "item_spare", "item_emptied", "item_same_element",
+                                     "pet", "skill", "stage", "quest", "questEvent", "reward", "code",
+                                     "consume"};
+
+TEST_F(SaveDumpTest, PrintsRecordsAsThePlatformReadsThem) {
+  for (const char* name : kFixtureNames) {
+    SCOPED_TRACE(name);
+    DumpRun r = run({(kFixtures / (std::string(name) + ".wps")).string()});
+    EXPECT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(r.out, readBytes(kFixtures / (std::string(name) + ".txt")));
+  }
+}
+
+TEST_F(SaveDumpTest, RewriteWritesWhatTheGameWouldWrite) {
+  for (const char* name : kFixtureNames) {
+    SCOPED_TRACE(name);
+    fs::path in = kFixtures / (std::string(name) + ".wps");
+    fs::path out = dir_ / (std::string(name) + ".out");
+    std::string before = readBytes(in);
+    DumpRun r = run({"--rewrite", in.string(), out.string()});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(readBytes(in), before);
+    EXPECT_EQ(run({out.string()}).out, readBytes(kFixtures / (std::string(name) + ".txt")));
+  }
+  // The rewritten files are the game's own: they load through the save system.
+  fs::copy_file(dir_ / "item.out", dir_ / "item.wps");
+  EXPECT_EQ(SaveSystem::LoadItemOwn().itemOwn.size(), 3u);
+}
+
+TEST_F(SaveDumpTest, ShortArraysPrintPadded) {
+  vel::nrbf::RecordBuilder b("QuestData");
+  b.int32Array("progress", {1}).int32Array("other", {});
+  fs::path f = dir_ / "short.wps";
+  writeBytes(f, vel::nrbf::writeNrbf(b.build()));
+  DumpRun r = run({f.string()});
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_NE(r.out.find("progress.count=60\nprogress[0]=1\nprogress[1]=0\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("other.count=20\n"), std::string::npos);
+}
+
+TEST_F(SaveDumpTest, OtherStreamsPrintThroughTheGraph) {
+  vel::nrbf::RecordBuilder b("Unrelated");
+  b.int32("x", 7).string("s", std::nullopt);
+  fs::path f = dir_ / "other.bin";
+  writeBytes(f, vel::nrbf::writeNrbf(b.build()));
+  DumpRun r = run({f.string()});
+  EXPECT_EQ(r.rc, 0);
+  EXPECT_EQ(r.out, "class=Unrelated\nx=7\ns=\n");
+}
+
+TEST_F(SaveDumpTest, ARecordThatCannotBeReadIsDamagedAndNothingIsWritten) {
+  vel::nrbf::RecordBuilder b("PlayerData");
+  b.int32("exp", 0).string("gold", "lots");
+  fs::path f = dir_ / "bad.wps";
+  fs::path out = dir_ / "bad.out";
+  writeBytes(f, vel::nrbf::writeNrbf(b.build()));
+  DumpRun r = run({f.string()});
+  EXPECT_EQ(r.rc, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("savedump: " + f.string() + ": damaged save file: ", 0), 0u) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+  r = run({"--rewrite", f.string(), out.string()});
+  EXPECT_EQ(r.rc, 1);
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(SaveDumpTest, DefaultsCreatesTheTenFiles) {
+  fs::path d = dir_ / "fresh";
+  DumpRun r = run({"--defaults", d.string()});
+  ASSERT_EQ(r.rc, 0) << r.err;
+  const std::string ten =
+      "/player.wps\n/item.wps\n/pet.wps\n/skill.wps\n/stage.wps\n/quest.wps\n/questEvent.wps\n"
+      "/reward.wps\n/code.wps\n/consume.wps\n";
+  EXPECT_EQ(r.out, ten);
+  EXPECT_EQ(vel::prefs().getInt("music_enable"), 1);  // the first run ran
+  std::string player = readBytes(d / "player.wps");
+  EXPECT_EQ(run({"--defaults", d.string()}).out, ten);
+  EXPECT_EQ(readBytes(d / "player.wps"), player);
+  EXPECT_EQ(run({(d / "code.wps").string()}).out.substr(0, 30), "class=CodeData\ncode1.count=20\n");
+}
+
+TEST_F(SaveDumpTest, DefaultsStopsAtADamagedFileAndLeavesIt) {
+  fs::path d = dir_ / "damaged";
+  fs::create_directories(d);
+  writeBytes(d / "pet.wps", "junk");
+  DumpRun r = run({"--defaults", d.string()});
+  EXPECT_EQ(r.rc, 1);
+  EXPECT_NE(r.err.find("/pet.wps"), std::string::npos) << r.err;
+  EXPECT_EQ(readBytes(d / "pet.wps"), "junk");
+  EXPECT_EQ(run({"--defaults"}).rc, 2);
+}
+
+}  // namespace
