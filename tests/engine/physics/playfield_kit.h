@@ -20,7 +20,7 @@ struct Heard {
   vel::Collision collision;
 };
 
-// Records every report its object hears; optionally destroys an object when it hears.
+// Records every report its object hears; optionally destroys an object at the first.
 struct Listener : vel::Behaviour {
   std::vector<Heard>* log = nullptr;
   vel::GameObject* destroyOnReport = nullptr;
@@ -39,6 +39,7 @@ struct Listener : vel::Behaviour {
   }
   void react() {
     if (destroyOnReport) gameObject().scene().destroy(*destroyOnReport);
+    destroyOnReport = nullptr;
   }
 };
 
