@@ -43,15 +43,19 @@ const Value* ClassRecord::member(std::string_view memberName) const {
 }
 
 bool Graph::add(Object object) {
-  auto [it, inserted] = index_.try_emplace(object.id, objects_.size());
-  if (!inserted) return false;
+  if (!index_.insert(object.id, static_cast<std::uint32_t>(objects_.size()))) return false;
   objects_.push_back(std::move(object));
   return true;
 }
 
+void Graph::reserve(std::size_t n) {
+  objects_.reserve(n);
+  index_.reserve(n);
+}
+
 const Object* Graph::find(ObjectId id) const {
-  auto it = index_.find(id);
-  return it == index_.end() ? nullptr : &objects_[it->second];
+  std::uint32_t i = index_.find(id);
+  return i == IdMap::kNone ? nullptr : &objects_[i];
 }
 
 const ClassRecord* Graph::classAt(ObjectId id) const {

@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "engine/nrbf/format.h"
+#include "engine/nrbf/id_map.h"
 
 namespace vel::nrbf {
 
@@ -120,6 +120,8 @@ class Graph {
 
   // Adds an object; false (nothing added) when the id is taken.
   bool add(Object object);
+  // Room for this many objects without reallocating.
+  void reserve(std::size_t objectCount);
   // Every object, in the order added (stream order for a decoded graph).
   const std::vector<Object>& objects() const { return objects_; }
 
@@ -133,7 +135,7 @@ class Graph {
 
  private:
   std::vector<Object> objects_;
-  std::unordered_map<ObjectId, std::size_t> index_;
+  IdMap index_;
 };
 
 }  // namespace vel::nrbf

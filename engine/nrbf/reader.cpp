@@ -1,9 +1,9 @@
 #include "engine/nrbf/reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/nrbf/utf8.h"
 
@@ -113,7 +113,13 @@ struct ListCheck {
 
 class Reader {
  public:
-  explicit Reader(std::string_view in) : in_(in), budget_(kElementBudgetBase + in.size()) {}
+  explicit Reader(std::string_view in) : in_(in), budget_(kElementBudgetBase + in.size()) {
+    // Every object takes at least six bytes of the stream; most save files
+    // hold one object per twenty bytes or more.
+    std::size_t objects = std::min<std::size_t>(in.size(), kMaxStreamBytes) / 20 + 4;
+    graph_.reserve(objects);
+    ids_.reserve(objects);
+  }
 
   ReadResult run() {
     if (in_.size() > kMaxStreamBytes) {
@@ -284,7 +290,7 @@ class Reader {
 
   // Reserves an object id; fails when it was used before.
   bool claimId(ObjectId id, std::size_t at) {
-    if (!ids_.insert(id).second) {
+    if (!ids_.insert(id, 1)) {
       return fail(ReadErrorCode::DuplicateId, "object id " + std::to_string(id) + " used twice", at);
     }
     return true;
@@ -601,7 +607,15 @@ class Reader {
     if (!objectRecord(kind, at, id, known)) return false;
     if (!known) return fail(ReadErrorCode::UnexpectedRecord, "record kind " + std::to_string(static_cast<int>(kind)) + " inside an object", at);
     stack_[parent].push(Value::reference(id));
-    refs_.push_back({id, e, at});
+    if (e.kind != Expect::Kind::Any) {
+      // A string is whole already; other records are checked once decoded.
+      const Object* done = kind == RecordType::BinaryObjectString ? graph_.find(id) : nullptr;
+      if (!done) {
+        refs_.push_back({id, e, at});
+      } else if (!matches(e, *done)) {
+        return fail(ReadErrorCode::WrongKind, std::string("a string where ") + expectName(e) + " is due", at);
+      }
+    }
     return true;
   }
 
@@ -674,7 +688,7 @@ class Reader {
   ReadError err_;
   std::unordered_map<std::int32_t, std::string> libraries_;
   std::unordered_map<ObjectId, std::shared_ptr<const ClassInfo>> metadata_;
-  std::unordered_set<ObjectId> ids_;
+  IdMap ids_;  // every object id met, also of objects still being decoded
   std::vector<Frame> stack_;
   std::vector<PendingRef> refs_;
   std::vector<ListCheck> lists_;
