@@ -78,7 +78,7 @@ class Writer {
 
   // ---- libraries ---------------------------------------------------------
   void noteLibrary(const std::string& name) {
-    if (name.empty() || libraryIds_.count(name)) return;
+    if (libraryIds_.count(name)) return;  // an empty name is a name too
     libraryIds_[name] = 0;
     libraryOrder_.push_back(name);
   }

@@ -9,6 +9,7 @@
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/view.h"
 #include "engine/nrbf/writer.h"
+#include "tests/engine/nrbf/stream_bytes.h"
 #include "tests/engine/nrbf/test_util.h"
 
 namespace vel::nrbf::test {
@@ -110,6 +111,26 @@ TEST(NrbfRoundTrip, PlatformStreamsRewriteToTheSameContent) {
     EXPECT_EQ(dumpLines(again.value()), dumpLines(g));
     EXPECT_EQ(writeNrbf(again.value()), once);
   }
+}
+
+// Libraries other than the game's, an empty library name among them, keep
+// their names; the game's library is written only when something uses it.
+TEST(NrbfRoundTrip, ForeignLibrariesKeepTheirNames) {
+  using R = RecordType;
+  Bytes b;
+  b.header().library(5, "").library(9, "Other");
+  b.classHead(R::ClassWithMembersAndTypes, 1, "Root", {"o"}).u8(kCls).str("Inner").i32(9).i32(5).ref(2);
+  b.classHead(R::ClassWithMembersAndTypes, 2, "Inner", {"v"}).u8(kPrim).u8(kInt32).i32(9).i32(3).end();
+  Graph g = readNrbf(b.s).value();
+  std::string once = writeNrbf(g);
+  EXPECT_EQ(once.find(kGameLibraryName), std::string::npos);
+  ReadResult again = readNrbf(once);
+  ASSERT_TRUE(again.ok()) << again.error().message();
+  ClassView root = ClassView::root(again.value()).value();
+  EXPECT_EQ(root.library(), "");
+  EXPECT_EQ(root.object("o").value().library(), "Other");
+  EXPECT_EQ(root.object("o").value().int32("v").value(), 3);
+  EXPECT_EQ(writeNrbf(again.value()), once);
 }
 
 }  // namespace
