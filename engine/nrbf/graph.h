@@ -122,7 +122,8 @@ class Graph {
   bool add(Object object);
   // Room for this many objects without reallocating.
   void reserve(std::size_t objectCount);
-  // Every object, in the order added (stream order for a decoded graph).
+  // Every object, in the order added (for a decoded graph: the order their
+  // records end, so an object written inside another comes before it).
   const std::vector<Object>& objects() const { return objects_; }
 
   const Object* find(ObjectId id) const;
