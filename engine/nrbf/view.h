@@ -12,6 +12,8 @@
 //   Result<std::vector<std::optional<std::string>>> codes = root.stringArray("code1");
 //   Result<std::vector<ClassView>> items = root.list("itemOwn");      // first _size of _items
 //   for (const ClassView& it : items.value()) it.int32("itemId");
+//   (keep the Result in a variable: `for (... : root.list("x").value())` would
+//   loop over a vector that died with its temporary Result)
 //
 // A ClassView points into its Graph: keep the Graph alive while using it.
 #include <cstdint>
