@@ -114,9 +114,9 @@ struct ListCheck {
 class Reader {
  public:
   explicit Reader(std::string_view in) : in_(in), budget_(kElementBudgetBase + in.size()) {
-    // Every object takes at least six bytes of the stream; most save files
-    // hold one object per twenty bytes or more.
-    std::size_t objects = std::min<std::size_t>(in.size(), kMaxStreamBytes) / 20 + 4;
+    // Save files hold about one object per twenty bytes; a small fixed cap
+    // keeps a large stream from reserving much before it shows its objects.
+    std::size_t objects = std::min<std::size_t>(in.size() / 20 + 4, 1024);
     graph_.reserve(objects);
     ids_.reserve(objects);
   }
@@ -334,9 +334,10 @@ class Reader {
     if (!count(n, "member count")) return false;
     if (n > kMaxMembers) return fail(ReadErrorCode::LimitExceeded, "too many members", countAt);
     if (static_cast<std::size_t>(n) > left()) return fail(ReadErrorCode::Truncated, "member count over the stream's size", countAt);
-    info->memberNames.resize(static_cast<std::size_t>(n));
-    for (auto& name : info->memberNames) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      std::string name;
       if (!text(name)) return false;
+      info->memberNames.push_back(std::move(name));
     }
     bool typed = kind == RecordType::ClassWithMembersAndTypes || kind == RecordType::SystemClassWithMembersAndTypes;
     info->typed = typed;
@@ -372,7 +373,8 @@ class Reader {
     f.isClass = true;
     f.length = info->memberNames.size();
     f.cls.info = std::move(info);
-    f.cls.values.reserve(f.length);
+    // No room is reserved up front: a ClassWithId of a large class costs nine
+    // bytes, and values grow only as their bytes are read.
     return push(std::move(f));
   }
 
