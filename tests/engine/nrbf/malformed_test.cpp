@@ -140,6 +140,20 @@ std::vector<Bad> badStreams() {
     add("records nested too deep", b, C::LimitExceeded, 17 + 1000 * 9);
   }
   {
+    // One large class description reused by nine-byte records nested inline.
+    Bytes b;
+    b.header().library(2).rec(R::ClassWithMembersAndTypes).i32(1).str("Big").i32(10000);
+    for (int i = 0; i < 10000; ++i) b.str("m" + std::to_string(i));
+    for (int i = 0; i < 10000; ++i) b.u8(kObj);
+    b.i32(2);
+    std::size_t at = 0;
+    for (int i = 2; i <= 1001; ++i) {
+      at = b.s.size();
+      b.rec(R::ClassWithId).i32(i).i32(1);
+    }
+    add("a large class description reused too deep", b, C::LimitExceeded, at);
+  }
+  {
     // Null runs make arrays cheap in bytes; all arrays together stay under a
     // budget of kElementBudgetBase elements plus one per byte of the stream.
     Bytes b;
