@@ -52,6 +52,7 @@ void Collider::setTrigger(bool on) {
   if (trigger_ == on) return;
   trigger_ = on;
   shapeDirty_ = true;  // a trigger leaves Box2D's contacts, a solid collider joins them
+  if (world_) world_->triggersDirty_ = true;
 }
 
 void Collider::setFriction(float f) {
@@ -113,6 +114,7 @@ void Collider::filterChanged() {
   filter.categoryBits = category_;
   filter.maskBits = mask_;
   for (b2Fixture* f : fixtures_) f->SetFilterData(filter);
+  if (world_) world_->markMoved(*this);  // trigger pairs are filtered anew
 }
 
 RigidBody* Collider::attachedBody() const {

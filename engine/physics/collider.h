@@ -103,6 +103,12 @@ class Collider : public Component {
   float builtRelRotation_ = 0;
   Vec3 seenPosition_;               // the transform as the own static body last saw it
   float seenRotation_ = 0;
+  bool movedSincePass_ = false;     // rebuilt, refiltered or moved since the last trigger pass
+  // A moving trigger's neighbourhood: the solid colliders near it when it last looked,
+  // and the box (metres) it looked in.
+  std::vector<Collider*> nearby_;
+  Bounds queryBox_;
+  bool queryValid_ = false;
 };
 
 class CircleCollider : public Collider {

@@ -49,12 +49,14 @@ PhysicsWorld::~PhysicsWorld() {
   for (RigidBody* rb : bodies_) {
     rb->world_ = nullptr;
     rb->body_ = nullptr;
+    rb->attached_.clear();
   }
   for (Collider* c : colliders_) {
     c->world_ = nullptr;
     c->body_ = nullptr;
     c->staticBody_ = nullptr;
     c->fixtures_.clear();
+    c->nearby_.clear();
   }
   world_->SetContactListener(nullptr);
   world_->SetContactFilter(nullptr);
@@ -98,28 +100,53 @@ void PhysicsWorld::addBody(RigidBody& rb) {
 void PhysicsWorld::addCollider(Collider& c) {
   c.world_ = this;
   colliders_.push_back(&c);
+  triggersDirty_ = true;
 }
 
 void PhysicsWorld::removeBody(RigidBody& rb) {
-  for (Collider* c : colliders_)
-    if (c->body_ == &rb) {
-      destroyFixtures(*c);
-      c->body_ = nullptr;
-    }
+  while (!rb.attached_.empty()) {
+    Collider& c = *rb.attached_.back();
+    destroyFixtures(c);
+    attach(c, nullptr);
+  }
   if (rb.body_) world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
   rb.world_ = nullptr;
   eraseOne(bodies_, &rb);
+  eraseOne(movedBodies_, &rb);
   structureDirty_ = true;
+}
+
+void PhysicsWorld::attach(Collider& c, RigidBody* rb) {
+  if (c.body_) eraseOne(c.body_->attached_, &c);
+  c.body_ = rb;
+  if (rb) rb->attached_.push_back(&c);
+}
+
+void PhysicsWorld::markMoved(Collider& c) {
+  if (c.movedSincePass_) return;
+  c.movedSincePass_ = true;
+  movedColliders_.push_back(&c);
+}
+
+void PhysicsWorld::markMoved(RigidBody& rb) {
+  if (rb.movedSincePass_) return;
+  rb.movedSincePass_ = true;
+  movedBodies_.push_back(&rb);
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
   destroyFixtures(c);
   if (c.staticBody_) world_->DestroyBody(c.staticBody_);
   c.staticBody_ = nullptr;
-  c.world_ = nullptr;
+  attach(c, nullptr);
   dropReportsOf(c);
   eraseOne(colliders_, &c);
+  eraseOne(movedColliders_, &c);
+  eraseOne(triggerColliders_, &c);
+  for (Collider* t : triggerColliders_) eraseOne(t->nearby_, &c);
+  c.world_ = nullptr;
+  c.bound_ = false;
 }
 
 void PhysicsWorld::dropReportsOf(const Collider& c) {

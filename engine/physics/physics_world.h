@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/physics/collision.h"
 
 class b2World;
 class b2Body;
@@ -116,6 +117,12 @@ class PhysicsWorld {
   void destroyFixtures(Collider& c);
   void writeBack();
   void findTriggerEnters();
+  void markMoved(Collider& c);
+  void markMoved(RigidBody& rb);
+  void attach(Collider& c, RigidBody* rb);
+  void lookAround(Collider& trigger, const Bounds& box);
+  void testPair(Collider& trigger, Collider& other);
+  static bool present(const Collider& c);  // has fixtures in the running world
   void dropReportsOf(const Collider& c);
 
   Engine& engine_;
@@ -130,6 +137,10 @@ class PhysicsWorld {
   std::vector<Overlap> overlaps_;     // after the previous trigger pass, by key
   std::vector<Overlap> overlapsNow_;
   std::vector<TriggerRecord> triggers_;
+  std::vector<Collider*> movedColliders_;  // since the last trigger pass
+  std::vector<RigidBody*> movedBodies_;
+  std::vector<Collider*> triggerColliders_;
+  bool triggersDirty_ = true;
 
   int physicsHook_ = 0;
   int contactsHook_ = 0;

@@ -132,6 +132,7 @@ void RigidBody::notePlaced() {
   const b2Vec2 p = body_->GetPosition();
   placedPosition_ = {p.x, p.y};
   placedAngle_ = body_->GetAngle();
+  if (world_) world_->markMoved(*this);
 }
 
 // A dynamic body weighs mass_ whatever its colliders' areas; they only place its centre

@@ -12,6 +12,7 @@
 // A disabled body, or one on an inactive or destroyed object, takes no part in the
 // world (its colliders neither collide nor report) until it is enabled again.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -21,6 +22,7 @@ class b2Body;
 namespace vel {
 
 class PhysicsWorld;
+class Collider;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
@@ -86,6 +88,8 @@ class RigidBody : public Component {
   // a step is a move by Box2D.
   Vec2 placedPosition_;
   float placedAngle_ = 0;
+  bool movedSincePass_ = false;  // placed, moved or switched on since the last trigger pass
+  std::vector<Collider*> attached_;  // the colliders it moves
   void notePlaced();
 };
 

@@ -153,28 +153,124 @@ void ContactRelay::EndContact(b2Contact* contact) {
 }
 
 // ---- the trigger pass ------------------------------------------------------------
+//
+// Overlaps only change where something moved (or was built, switched or refiltered):
+//   - pairs of colliders that both stayed put keep what the previous pass found;
+//   - every solid collider that moved is tried against every trigger;
+//   - every trigger that moved is tried against the solid colliders that stayed put
+//     near it: it asks Box2D's tree for them with a margin, and asks again only once
+//     it leaves that box (solid colliders that come near later are movers then, and
+//     are added to the neighbourhoods they enter);
+//   - triggers are tried against each other when one of them moved.
+
+namespace {
+
+constexpr float kLookMargin = 0.3f * b2_lengthUnitsPerMeter;
+
+b2AABB boxOf(const std::vector<b2Fixture*>& fixtures) {
+  b2AABB box = fixtures.front()->GetAABB(0);
+  for (std::size_t i = 1; i < fixtures.size(); ++i) box.Combine(fixtures[i]->GetAABB(0));
+  return box;
+}
+
+bool inside(const b2AABB& box, const Bounds& outer) {
+  return box.lowerBound.x >= outer.min.x && box.lowerBound.y >= outer.min.y && box.upperBound.x <= outer.max.x &&
+         box.upperBound.y <= outer.max.y;
+}
+
+bool meets(const b2AABB& box, const Bounds& other) {
+  return box.lowerBound.x <= other.max.x && other.min.x <= box.upperBound.x && box.lowerBound.y <= other.max.y &&
+         other.min.y <= box.upperBound.y;
+}
+
+struct LiveTrigger {
+  Collider* c;
+  b2AABB box;
+  bool moved;
+};
+
+}  // namespace
+
+bool PhysicsWorld::present(const Collider& c) {
+  return !c.fixtures_.empty() && c.fixtures_.front()->GetBody()->IsEnabled() && !c.gameObject().isDestroyed();
+}
+
+void PhysicsWorld::testPair(Collider& a, Collider& b) {
+  if (&a.gameObject() == &b.gameObject() || !filtersAllow(a, b)) return;
+  for (b2Fixture* fa : a.fixtures_)
+    for (b2Fixture* fb : b.fixtures_) {
+      if (fa->GetBody() == fb->GetBody() || !b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0))) continue;
+      if (!fixturesOverlap(fa, fb)) continue;
+      overlapsNow_.push_back({pairKey(a.serial_, b.serial_), &a, &b});
+      return;
+    }
+}
+
+void PhysicsWorld::lookAround(Collider& trigger, const Bounds& box) {
+  static thread_local std::vector<b2Fixture*> near;
+  near.clear();
+  Gather gather(near);
+  b2AABB q;
+  q.lowerBound = {box.min.x, box.min.y};
+  q.upperBound = {box.max.x, box.max.y};
+  world_->QueryAABB(&gather, q);
+  trigger.nearby_.clear();
+  for (b2Fixture* f : near) {
+    Collider* o = colliderOf(f);
+    if (!o->trigger_ && o != &trigger) trigger.nearby_.push_back(o);
+  }
+  std::sort(trigger.nearby_.begin(), trigger.nearby_.end());
+  trigger.nearby_.erase(std::unique(trigger.nearby_.begin(), trigger.nearby_.end()), trigger.nearby_.end());
+  trigger.queryBox_ = box;
+  trigger.queryValid_ = true;
+}
 
 void PhysicsWorld::findTriggerEnters() {
+  if (triggersDirty_) {
+    triggerColliders_.clear();
+    for (Collider* c : colliders_)
+      if (c->trigger_) triggerColliders_.push_back(c);
+    triggersDirty_ = false;
+  }
+  for (RigidBody* rb : movedBodies_)
+    for (Collider* c : rb->attached_) markMoved(*c);
+
   overlapsNow_.clear();
-  static thread_local std::vector<b2Fixture*> near;
-  for (Collider* t : colliders_) {
-    if (!t->trigger_ || t->fixtures_.empty() || t->gameObject().isDestroyed()) continue;
-    for (b2Fixture* ft : t->fixtures_) {
-      b2AABB box;
-      ft->GetShape()->ComputeAABB(&box, ft->GetBody()->GetTransform(), 0);
-      near.clear();
-      Gather gather(near);
-      world_->QueryAABB(&gather, box);
-      for (b2Fixture* fo : near) {
-        Collider* o = colliderOf(fo);
-        if (o == t || fo->GetBody() == ft->GetBody() || &o->gameObject() == &t->gameObject()) continue;
-        if (o->trigger_ && o->serial_ < t->serial_) continue;  // found from the other side
-        if (!filtersAllow(*t, *o) || o->gameObject().isDestroyed()) continue;
-        if (!fixturesOverlap(ft, fo)) continue;
-        overlapsNow_.push_back({pairKey(t->serial_, o->serial_), t, o});
-      }
+  for (const Overlap& o : overlaps_)
+    if (!o.a->movedSincePass_ && !o.b->movedSincePass_ && present(*o.a) && present(*o.b)) overlapsNow_.push_back(o);
+
+  static thread_local std::vector<LiveTrigger> live;
+  live.clear();
+  for (Collider* t : triggerColliders_)
+    if (present(*t)) live.push_back({t, boxOf(t->fixtures_), t->movedSincePass_});
+
+  for (LiveTrigger& t : live) {
+    if (!t.moved) continue;
+    if (!t.c->queryValid_ || !inside(t.box, t.c->queryBox_))
+      lookAround(*t.c, {{t.box.lowerBound.x - kLookMargin, t.box.lowerBound.y - kLookMargin},
+                        {t.box.upperBound.x + kLookMargin, t.box.upperBound.y + kLookMargin}});
+    for (Collider* o : t.c->nearby_)
+      if (!o->movedSincePass_ && present(*o)) testPair(*t.c, *o);
+  }
+  for (Collider* m : movedColliders_) {
+    if (m->trigger_ || !present(*m)) continue;
+    const b2AABB box = boxOf(m->fixtures_);
+    for (LiveTrigger& t : live) {
+      if (t.c->queryValid_ && meets(box, t.c->queryBox_) &&
+          std::find(t.c->nearby_.begin(), t.c->nearby_.end(), m) == t.c->nearby_.end())
+        t.c->nearby_.push_back(m);
+      if (b2TestOverlap(box, t.box)) testPair(*t.c, *m);
     }
   }
+  for (std::size_t i = 0; i < live.size(); ++i)
+    for (std::size_t j = i + 1; j < live.size(); ++j)
+      if ((live[i].moved || live[j].moved) && b2TestOverlap(live[i].box, live[j].box)) testPair(*live[i].c, *live[j].c);
+
+  for (Collider* c : movedColliders_) c->movedSincePass_ = false;
+  for (RigidBody* rb : movedBodies_) rb->movedSincePass_ = false;
+  movedColliders_.clear();
+  movedBodies_.clear();
+
   auto byKey = [](const Overlap& x, const Overlap& y) { return x.key < y.key; };
   std::sort(overlapsNow_.begin(), overlapsNow_.end(), byKey);
   overlapsNow_.erase(std::unique(overlapsNow_.begin(), overlapsNow_.end(),

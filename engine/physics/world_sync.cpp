@@ -138,7 +138,7 @@ void PhysicsWorld::resolveAttachments() {
       world_->DestroyBody(c->staticBody_);
       c->staticBody_ = nullptr;
     }
-    c->body_ = rb;
+    attach(*c, rb);
   }
   structureDirty_ = false;
 }
@@ -146,7 +146,10 @@ void PhysicsWorld::resolveAttachments() {
 void PhysicsWorld::syncBody(RigidBody& rb) {
   GameObject& o = rb.gameObject();
   const bool on = rb.enabled() && live(o);
-  if (rb.body_->IsEnabled() != on) rb.body_->SetEnabled(on);
+  if (rb.body_->IsEnabled() != on) {
+    rb.body_->SetEnabled(on);
+    markMoved(rb);
+  }
   if (!on) return;
   // Game code moved the transform (or a parent's): the body jumps there.
   const Transform& t = o.transform();
@@ -173,8 +176,10 @@ void PhysicsWorld::ensureStaticBody(Collider& c) {
     if (finite(p)) def.position = toMeters(p.xy());
     def.angle = degToRad(r);
     c.staticBody_ = world_->CreateBody(&def);
+    markMoved(c);
   } else if (p != c.seenPosition_ || r != c.seenRotation_) {
     if (finite(p)) c.staticBody_->SetTransform(toMeters(p.xy()), degToRad(r));
+    markMoved(c);
   }
   c.seenPosition_ = p;
   c.seenRotation_ = r;
@@ -207,6 +212,8 @@ void PhysicsWorld::syncCollider(Collider& c) {
 void PhysicsWorld::buildFixtures(Collider& c, b2Body* host, Vec3 scale, Vec2 relPosition, float relRotation) {
   destroyFixtures(c);
   c.shapeDirty_ = false;
+  c.queryValid_ = false;
+  markMoved(c);
   c.builtScale_ = scale;
   c.builtRelPosition_ = relPosition;
   c.builtRelRotation_ = relRotation;
@@ -250,6 +257,7 @@ void PhysicsWorld::destroyFixtures(Collider& c) {
   for (b2Fixture* f : c.fixtures_) host->DestroyFixture(f);  // ends its contacts
   c.fixtures_.clear();
   c.shapeDirty_ = true;
+  markMoved(c);
   if (c.body_) c.body_->applyMass();
 }
 

@@ -154,6 +154,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"trigger_into_ball", Kind::KinematicTrigger, Kind::DynamicBall}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TriggerEnter, AMovingTriggerFindsWhatCameToRestInItsWayAtOnce) {
+  Engine e;
+  std::vector<Heard> log;
+  vel::Scene& s = e.scene();
+  auto& pickup = make(s, "pickup", Kind::BodylessTrigger, {0, 0});
+  auto& pickupBox = *pickup.getComponent<vel::BoxCollider>();
+  pickupBox.setSize({0.1f, 0.1f});
+  kit::listen(pickup, log);
+  auto& ball = kit::ball(s, "ball", {-3, 0}, {0, 0});
+  auto& wall = kit::staticBox(s, "wall", {9, 0}, {0.1f, 1});
+  std::vector<vel::Collider*> ahead{ball.gameObject().getComponent<vel::Collider>(), &wall};
+  std::vector<std::uint64_t> touched(3, 0);  // first frame the outlines meet, by bounds
+  for (int f = 0; f < 80; ++f) {
+    pickup.transform().translate({0.02f, 0, 0});  // pickups move by their transforms
+    if (f == 2) ball.teleport({0.357f, 0});       // comes to rest just ahead of it
+    if (f == 3) ahead.insert(ahead.begin() + 1, &kit::staticBox(s, "brick", {0.707f, 0}, {0.1f, 0.1f}));
+    if (f == 4) wall.transform().setPosition({1.107f, 0, 0});  // moved ahead of it
+    e.step();
+    const vel::Bounds p = pickupBox.bounds();
+    for (std::size_t i = 0; i < ahead.size() && ahead.size() == 3; ++i) {
+      const vel::Bounds b = ahead[i]->bounds();
+      if (!touched[i] && p.max.x >= b.min.x && p.min.x <= b.max.x) touched[i] = e.frameCount();
+    }
+  }
+  ASSERT_EQ(who(log), (std::vector<std::string>{"pickup<trigger>ball", "pickup<trigger>brick", "pickup<trigger>wall"}));
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(log[i].frame, touched[i]) << log[i].other;
+}
+
 TEST(TriggerEnter, ABallPassesThroughATriggerWithoutBouncing) {
   Engine e;
   std::vector<Heard> log;

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders of physics scenes for the tests: walls, balls, bricks, triggers, and a
 // behaviour that writes down what it hears.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Heard {
   std::string other;
   vel::Vec2 ownVelocity;  // the hearing object's body velocity when it heard
   vel::Collision collision;
+  std::uint64_t frame = 0;
 };
 
 // Records every report its object hears; optionally destroys an object at the first.
@@ -30,13 +32,14 @@ struct Listener : vel::Behaviour {
     return rb ? rb->velocity() : vel::Vec2{};
   }
   void onCollisionEnter(const vel::Collision& c) override {
-    log->push_back({gameObject().name(), "collision", c.gameObject->name(), velocityNow(), c});
+    log->push_back({gameObject().name(), "collision", c.gameObject->name(), velocityNow(), c, frame()});
     react();
   }
   void onTriggerEnter(vel::Collider& other) override {
-    log->push_back({gameObject().name(), "trigger", other.gameObject().name(), velocityNow(), {}});
+    log->push_back({gameObject().name(), "trigger", other.gameObject().name(), velocityNow(), {}, frame()});
     react();
   }
+  std::uint64_t frame() const { return gameObject().scene().engine().frameCount(); }
   void react() {
     if (destroyOnReport) gameObject().scene().destroy(*destroyOnReport);
     destroyOnReport = nullptr;
