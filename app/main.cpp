@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "app/scenes.h"
+#include "app/window.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/prefs.h"
@@ -82,14 +83,20 @@ int main(int argc, char** argv) {
 
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
+  int code = 0;
   try {
     engine.loadSceneNow(first);
-    if (opts.headless) vel::logInfo("running headless");
-    runHeadless(engine, opts);
+    if (!opts.screenshot.empty()) {
+      runHeadless(engine, opts);
+      if (!app::takeScreenshot(engine, opts.screenshot)) code = 1;
+    } else if (opts.headless || !app::runWindowed(engine, opts, &g_stop)) {
+      if (opts.headless) vel::logInfo("running headless");
+      runHeadless(engine, opts);
+    }
   } catch (const std::exception& e) {
     // A save file that cannot be read stops the game here; nothing more is written.
     return fail(e.what());
   }
   if (vel::Status st = vel::prefs().save(); !st) return fail(st.error().message);
-  return 0;
+  return code;
 }

@@ -37,9 +37,20 @@ void initialSize(int& w, int& h) {
   }
 }
 
+// On a desktop without DISPLAY or WAYLAND_DISPLAY there is nothing to show a
+// window on (unless a video driver is asked for by name).
+bool noDisplayInEnvironment() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  return !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 bool displayAvailable() {
+  if (noDisplayInEnvironment()) return false;
   if (SDL_WasInit(SDL_INIT_VIDEO)) return !headlessDriver(SDL_GetCurrentVideoDriver());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const bool ok = !headlessDriver(SDL_GetCurrentVideoDriver());
@@ -48,8 +59,14 @@ bool displayAvailable() {
 }
 
 Status runWindow(Engine& engine, const WindowOptions& options) {
+  if (noDisplayInEnvironment() && !options.allowInvisible) return Error{"no display found"};
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return Error{std::string("cannot open a window: ") + SDL_GetError()};
+  if (headlessDriver(SDL_GetCurrentVideoDriver()) && !options.allowInvisible) {
+    // SDL falls back to an invisible video driver when there is no display.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return Error{"no display found"};
+  }
   auto fonts = Fonts::open();
   if (!fonts) return fonts.error();
 

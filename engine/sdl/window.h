@@ -16,6 +16,7 @@ struct WindowOptions {
   std::optional<std::uint64_t> frames;           // stop after this many frames
   const volatile std::sig_atomic_t* stop = nullptr;  // raised from outside: stop
   bool audio = true;
+  bool allowInvisible = false;  // also run on SDL's invisible drivers (for tests)
 };
 
 // Whether a window can be opened here (a display to talk to).

@@ -1,0 +1,31 @@
+#include "app/window.h"
+
+#include <cstdio>
+
+#include "engine/base/log.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/window.h"
+
+namespace app {
+
+bool runWindowed(vel::Engine& engine, const Options& opts, const volatile std::sig_atomic_t* stop) {
+  vel::WindowOptions w;
+  w.frames = opts.frames;
+  w.stop = stop;
+  if (vel::Status st = vel::runWindow(engine, w); !st) {
+    std::fprintf(stderr, "vellicor: %s; running headless\n", st.error().message.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool takeScreenshot(vel::Engine& engine, const std::string& file) {
+  if (vel::Status st = vel::saveScreenshot(engine.scene(), file); !st) {
+    std::fprintf(stderr, "vellicor: %s\n", st.error().message.c_str());
+    return false;
+  }
+  vel::logInfo("screenshot of frame " + std::to_string(engine.frameCount()) + " saved to " + file);
+  return true;
+}
+
+}  // namespace app

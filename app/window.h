@@ -1,0 +1,19 @@
+#pragma once
+// The game in a window, and pictures of a frame.
+#include <csignal>
+#include <string>
+
+#include "app/options.h"
+#include "engine/core/engine.h"
+
+namespace app {
+
+// Runs the frame loop in a window until the game quits, the window is closed, `stop`
+// is raised or --frames are done. False (with a message) when no window can be
+// opened here, before any frame ran.
+bool runWindowed(vel::Engine& engine, const Options& opts, const volatile std::sig_atomic_t* stop);
+
+// Saves the scene as it stands as a PNG; false with a message when it cannot.
+bool takeScreenshot(vel::Engine& engine, const std::string& file);
+
+}  // namespace app
