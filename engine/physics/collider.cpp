@@ -121,6 +121,12 @@ RigidBody* Collider::attachedBody() const {
   return body_ ? body_ : gameObject().getComponentInParent<RigidBody>();
 }
 
+bool Collider::simulated() const {
+  if (!isActiveAndEnabled() || gameObject().isDestroyed()) return false;
+  const RigidBody* rb = attachedBody();
+  return !rb || rb->enabled();
+}
+
 Bounds Collider::bounds() const {
   const Transform& t = transform();
   const ShapeFrame frame{t.position().xy(), t.rotation(), t.lossyScale()};

@@ -65,6 +65,9 @@ class Collider : public Component {
   Bounds bounds() const;
   // The body that moves this collider; null for a static collider without one.
   RigidBody* attachedBody() const;
+  // Taking part in the world: enabled, on an active object not marked for destruction,
+  // and its body (if any) enabled too.
+  bool simulated() const;
   // Creation number, unique per run; orders reports between colliders of one object.
   std::uint32_t serial() const { return serial_; }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box2d_units.h"
 #include "engine/physics/collider.h"
@@ -65,7 +67,11 @@ PhysicsWorld::~PhysicsWorld() {
 Vec2 PhysicsWorld::gravity() const { return toUnits(world_->GetGravity()); }
 
 void PhysicsWorld::setGravity(Vec2 g) {
-  if (std::isfinite(g.x) && std::isfinite(g.y)) world_->SetGravity(toMeters(g));
+  if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
+    logError("physics: gravity ignored: not a finite vector");
+    return;
+  }
+  world_->SetGravity(toMeters(g));
 }
 
 void PhysicsWorld::setProfiling(bool on) {
@@ -108,13 +114,13 @@ void PhysicsWorld::removeBody(RigidBody& rb) {
     Collider& c = *rb.attached_.back();
     destroyFixtures(c);
     attach(c, nullptr);
+    unresolved_.push_back(&c);  // a body further up may take it
   }
   if (rb.body_) world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
   rb.world_ = nullptr;
   eraseOne(bodies_, &rb);
   eraseOne(movedBodies_, &rb);
-  structureDirty_ = true;
 }
 
 void PhysicsWorld::attach(Collider& c, RigidBody* rb) {
@@ -143,6 +149,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
   dropReportsOf(c);
   eraseOne(colliders_, &c);
   eraseOne(movedColliders_, &c);
+  std::erase(unresolved_, &c);
   eraseOne(triggerColliders_, &c);
   for (Collider* t : triggerColliders_) eraseOne(t->nearby_, &c);
   c.world_ = nullptr;

@@ -29,10 +29,12 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace vel {
 
 class Engine;
+class GameObject;
 class RigidBody;
 class Collider;
 class ContactRelay;
@@ -110,6 +112,7 @@ class PhysicsWorld {
   void syncBeforeStep();
   void bindNewcomers();
   void resolveAttachments();
+  void unresolveBelow(const GameObject& holder);
   void syncBody(RigidBody& rb);
   void syncCollider(Collider& c);
   void ensureStaticBody(Collider& c);
@@ -130,7 +133,7 @@ class PhysicsWorld {
   std::unique_ptr<ContactRelay> relay_;
   std::vector<RigidBody*> bodies_;   // in order of creation
   std::vector<Collider*> colliders_;  // in order of creation
-  bool structureDirty_ = false;       // a body or collider joined or left
+  std::vector<Collider*> unresolved_; // colliders whose body must be found again
 
   std::unordered_map<std::uint64_t, int> touching_;  // touching fixture pairs per collider pair
   std::vector<CollisionRecord> collisions_;
@@ -141,6 +144,7 @@ class PhysicsWorld {
   std::vector<RigidBody*> movedBodies_;
   std::vector<Collider*> triggerColliders_;
   bool triggersDirty_ = true;
+  std::vector<b2Fixture*> scratchFixtures_;
 
   int physicsHook_ = 0;
   int contactsHook_ = 0;

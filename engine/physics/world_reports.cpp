@@ -75,9 +75,8 @@ bool pairBefore(Collider* a1, Collider* b1, Collider* a2, Collider* b2) {
          std::make_tuple(l2->gameObject().id(), h2->gameObject().id(), l2->serial(), h2->serial());
 }
 
-// One side of a report on its way to the behaviours. A report may be heard while
-// neither object is marked for destruction and both colliders are enabled on active
-// objects. Liveness is asked by id first: a handler may destroy anything, and an object
+// One side of a report on its way to the behaviours. A report may be heard while both
+// colliders take part in the world (Collider::simulated). Liveness is asked by id first: a handler may destroy anything, and an object
 // that is no longer live may be gone altogether.
 class Teller {
  public:
@@ -86,7 +85,7 @@ class Teller {
         ownId_(own.gameObject().id()), otherId_(other.gameObject().id()) {}
 
   bool hearable() const {
-    return scene_.byId(ownId_) && scene_.byId(otherId_) && own_.isActiveAndEnabled() && other_.isActiveAndEnabled();
+    return scene_.byId(ownId_) && scene_.byId(otherId_) && own_.simulated() && other_.simulated();
   }
 
   // Calls `hear` on every enabled behaviour of the collider's object and, when the
@@ -207,7 +206,7 @@ void PhysicsWorld::testPair(Collider& a, Collider& b) {
 }
 
 void PhysicsWorld::lookAround(Collider& trigger, const Bounds& box) {
-  static thread_local std::vector<b2Fixture*> near;
+  std::vector<b2Fixture*>& near = scratchFixtures_;
   near.clear();
   Gather gather(near);
   b2AABB q;
@@ -239,8 +238,8 @@ void PhysicsWorld::findTriggerEnters() {
   for (const Overlap& o : overlaps_)
     if (!o.a->movedSincePass_ && !o.b->movedSincePass_ && present(*o.a) && present(*o.b)) overlapsNow_.push_back(o);
 
-  static thread_local std::vector<LiveTrigger> live;
-  live.clear();
+  std::vector<LiveTrigger> live;
+  live.reserve(triggerColliders_.size());
   for (Collider* t : triggerColliders_)
     if (present(*t)) live.push_back({t, boxOf(t->fixtures_), t->movedSincePass_});
 

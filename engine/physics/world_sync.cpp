@@ -1,5 +1,6 @@
 // Keeping Box2D and the scene in step: bodies and fixtures before the step, transforms
 // after it.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -68,7 +69,7 @@ void placeUnder(const GameObject& o, const GameObject& holder, Vec2& position, f
 
 void PhysicsWorld::syncBeforeStep() {
   bindNewcomers();
-  if (structureDirty_) resolveAttachments();
+  while (!unresolved_.empty()) resolveAttachments();  // a body made here may take more
   for (RigidBody* rb : bodies_)
     if (rb->body_) syncBody(*rb);
   for (Collider* c : colliders_)
@@ -95,7 +96,7 @@ void PhysicsWorld::bindNewcomers() {
       continue;
     }
     c.bound_ = true;
-    structureDirty_ = true;
+    unresolved_.push_back(&c);
   }
 }
 
@@ -122,12 +123,28 @@ void PhysicsWorld::createBody(RigidBody& rb) {
   rb.body_ = world_->CreateBody(&def);
   rb.notePlaced();
   rb.applyMass();
-  structureDirty_ = true;
+  unresolveBelow(rb.gameObject());
+}
+
+// A new body takes the colliders on its object and below that no nearer body holds.
+void PhysicsWorld::unresolveBelow(const GameObject& holder) {
+  for (Collider* c : colliders_) {
+    if (!c->bound_) continue;
+    for (const GameObject* o = &c->gameObject(); o; o = o->parent())
+      if (o == &holder) {
+        unresolved_.push_back(c);
+        break;
+      }
+  }
 }
 
 // Each collider belongs to the nearest body on its object or above.
 void PhysicsWorld::resolveAttachments() {
-  for (Collider* c : colliders_) {
+  std::vector<Collider*> todo;
+  todo.swap(unresolved_);
+  std::sort(todo.begin(), todo.end(), [](const Collider* a, const Collider* b) { return a->serial() < b->serial(); });
+  todo.erase(std::unique(todo.begin(), todo.end()), todo.end());
+  for (Collider* c : todo) {
     if (!c->bound_) continue;
     RigidBody* rb = c->gameObject().getComponentInParent<RigidBody>();
     if (rb && rb->world_ != this) rb = nullptr;  // a body of another engine: cannot hold it
@@ -140,7 +157,6 @@ void PhysicsWorld::resolveAttachments() {
     }
     attach(*c, rb);
   }
-  structureDirty_ = false;
 }
 
 void PhysicsWorld::syncBody(RigidBody& rb) {

@@ -309,21 +309,50 @@ TEST(Order, ReportsFollowTheCreationIdsOfThePairs) {
                                                 "a<trigger>b", "b<trigger>a", "zone<trigger>b", "b<trigger>zone"}));
 }
 
-TEST(Inactive, AnInactiveObjectTakesNoPartUntilActiveAgain) {
+TEST(Inactive, AnInactiveObjectOrDisabledBodyTakesNoPartUntilOnAgain) {
+  for (bool wholeObject : {true, false}) {
+    Engine e;
+    std::vector<Heard> log;
+    vel::Scene& s = e.scene();
+    auto& zone = make(s, "zone", Kind::BodylessTrigger, {1, 0});
+    kit::listen(zone, log);
+    auto& ball = kit::ball(s, "ball", {0, 0}, {2, 0});
+    auto off = [&](bool on) {
+      if (wholeObject) {
+        ball.gameObject().setActive(on);
+      } else {
+        ball.setEnabled(on);
+      }
+    };
+    off(false);
+    e.run(50);
+    EXPECT_EQ(kit::at(ball.gameObject()), Vec2(0, 0)) << wholeObject;
+    EXPECT_TRUE(log.empty()) << wholeObject;
+    off(true);
+    e.run(50);
+    EXPECT_NEAR(kit::at(ball.gameObject()).x, 2.0f, 1e-4f) << wholeObject;
+    EXPECT_EQ(who(log), (std::vector<std::string>{"zone<trigger>ball"})) << wholeObject;
+  }
+}
+
+TEST(Attachment, ABodyAddedLaterTakesOverItsObjectsCollider) {
   Engine e;
   std::vector<Heard> log;
   vel::Scene& s = e.scene();
-  auto& zone = make(s, "zone", Kind::BodylessTrigger, {1, 0});
-  kit::listen(zone, log);
-  auto& ball = kit::ball(s, "ball", {0, 0}, {2, 0});
-  ball.gameObject().setActive(false);
-  e.run(50);
-  EXPECT_EQ(kit::at(ball.gameObject()), Vec2(0, 0));
-  EXPECT_TRUE(log.empty());
-  ball.gameObject().setActive(true);
-  e.run(50);
-  EXPECT_NEAR(kit::at(ball.gameObject()).x, 2.0f, 1e-4f);
-  EXPECT_EQ(who(log), (std::vector<std::string>{"zone<trigger>ball"}));
+  kit::staticBox(s, "wall", {2, 0}, {0.2f, 2});
+  auto& o = kit::object(s, "late", {0, 0});
+  auto& circle = o.addComponent<vel::CircleCollider>();
+  circle.setRadius(0.2f);
+  kit::listen(o, log);
+  e.run(3);  // a static collider so far
+  EXPECT_EQ(circle.attachedBody(), nullptr);
+  auto& rb = o.addComponent<vel::RigidBody>();
+  rb.setGravityScale(0);
+  rb.setVelocity({4, 0});
+  e.run(30);
+  EXPECT_EQ(circle.attachedBody(), &rb);
+  EXPECT_EQ(who(log), (std::vector<std::string>{"late<collision>wall"}));
+  EXPECT_LT(kit::at(o).x, 1.8f);
 }
 
 }  // namespace
