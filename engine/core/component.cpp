@@ -23,6 +23,18 @@ Behaviour::~Behaviour() {
     if (s.handle) s.handle.destroy();
 }
 
+void Behaviour::onEnabledChanged() {
+  GameObject& o = gameObject();
+  if (o.isDestroyed()) return;
+  Engine& engine = o.scene().engine();
+  if (enabled() && o.activeInHierarchy()) {
+    engine.awakeNowOrLater(*this);
+  } else if (!enabled() && enabledNotified_) {
+    enabledNotified_ = false;
+    engine.guarded("onDisable", [&] { onDisable(); });
+  }
+}
+
 const MethodRegistry& Behaviour::methods() const {
   static const MethodRegistry none;
   return none;

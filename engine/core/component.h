@@ -111,6 +111,9 @@ class Behaviour : public Component {
 
   bool hasStarted() const { return started_; }
 
+ protected:
+  void onEnabledChanged() override;
+
  private:
   friend class Engine;
   friend class GameObject;

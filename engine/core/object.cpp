@@ -34,7 +34,8 @@ void GameObject::activeChanged(bool wasActive) {
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
-    if (!o->active_ || o->destroyed_) continue;  // an inactive child stays as it was
+    if (o->destroyed_) continue;
+    if (o != this && !o->active_) continue;  // an inactive child stays as it was
     for (auto& c : o->components_) {
       auto* b = dynamic_cast<Behaviour*>(c.get());
       if (!b) continue;
@@ -67,6 +68,20 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     transform_.setRotation(worldRot);
   }
   if (!destroyed_) activeChanged(was);
+}
+
+void GameObject::setSiblingIndex(std::size_t index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  index = std::min(index, sib.size());
+  sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), this);
+}
+
+std::size_t GameObject::siblingIndex() const {
+  if (!parent_) return 0;
+  auto& sib = parent_->children_;
+  return static_cast<std::size_t>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
 GameObject* GameObject::findChild(std::string_view name) const {

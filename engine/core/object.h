@@ -43,6 +43,11 @@ class GameObject {
   // Re-parents; the world position stays where it was when keepWorld is true.
   void setParent(GameObject* parent, bool keepWorld = true);
   GameObject* findChild(std::string_view name) const;  // direct child by name
+  // Place among the parent's children (drawing and hit order of interface elements).
+  void setSiblingIndex(std::size_t index);
+  void setAsLastSibling() { setSiblingIndex(static_cast<std::size_t>(-1)); }
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  std::size_t siblingIndex() const;
   Scene& scene() const { return *scene_; }
 
   template <class T, class... Args>

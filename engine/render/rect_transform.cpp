@@ -38,18 +38,6 @@ Rect RectTransform::canvasRect() const { return placementOf(gameObject()).canvas
 
 Vec2 RectTransform::canvasPosition() const { return placementOf(gameObject()).space.offset; }
 
-void setAsLastSibling(GameObject& o) {
-  GameObject* parent = o.parent();
-  if (!parent || parent->children().back() == &o) return;
-  // Re-attaching appends to the parent's children. Under an active parent the
-  // object's activity is the same at the root, so no hook runs; under an inactive
-  // one it is kept inactive at the root for the moment of the move.
-  const bool self = o.activeSelf();
-  const bool quiet = !parent->activeInHierarchy() && self;
-  if (quiet) o.setActive(false);
-  o.setParent(nullptr, false);
-  o.setParent(parent, false);
-  if (quiet) o.setActive(true);
-}
+void setAsLastSibling(GameObject& o) { o.setAsLastSibling(); }
 
 }  // namespace vel

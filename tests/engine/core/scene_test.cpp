@@ -271,3 +271,58 @@ TEST(Hooks, ExceptionsEscapingHooksReachTheTestUnlessTurnedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+struct EnableLog : vel::Behaviour {
+  std::vector<std::string>* out = nullptr;
+  void onEnable() override { out->push_back("enable"); }
+  void onDisable() override { out->push_back("disable"); }
+};
+
+TEST(Activity, SwitchingAnObjectOrItsBehaviourSendsDisableAndEnable) {
+  std::vector<std::string> log;
+  vel::Engine e;
+  vel::GameObject* o = nullptr;
+  vel::GameObject* child = nullptr;
+  EnableLog* own = nullptr;
+  {
+    vel::Scene::Batch b(e.scene());
+    o = &e.scene().createObject("popup");
+    own = &o->addComponent<EnableLog>();
+    own->out = &log;
+    child = &e.scene().createObject("label", o);
+    child->addComponent<EnableLog>().out = &log;
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"enable", "enable"}));
+  log.clear();
+  o->setActive(false);  // the object itself and its child
+  EXPECT_EQ(log, (std::vector<std::string>{"disable", "disable"}));
+  log.clear();
+  o->setActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"enable", "enable"}));
+  log.clear();
+  own->setEnabled(false);
+  own->setEnabled(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"disable"}));
+  o->setActive(false);  // already disabled: only the child reports
+  o->setActive(true);
+  own->setEnabled(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"disable", "disable", "enable", "enable"}));
+}
+
+TEST(Hierarchy, SiblingOrderCanBeChanged) {
+  vel::Engine e;
+  auto& p = e.scene().createObject("p");
+  auto& a = e.scene().createObject("a", &p);
+  auto& b = e.scene().createObject("b", &p);
+  auto& c = e.scene().createObject("c", &p);
+  a.setAsLastSibling();
+  EXPECT_EQ(p.children(), (std::vector<vel::GameObject*>{&b, &c, &a}));
+  c.setAsFirstSibling();
+  EXPECT_EQ(p.children(), (std::vector<vel::GameObject*>{&c, &b, &a}));
+  b.setSiblingIndex(99);
+  EXPECT_EQ(b.siblingIndex(), 2u);
+}
+
+}  // namespace
