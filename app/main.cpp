@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/window.h"
+#include "data/save_file_error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/prefs.h"
@@ -93,8 +94,13 @@ int main(int argc, char** argv) {
       if (opts.headless) vel::logInfo("running headless");
       runHeadless(engine, opts);
     }
+  } catch (const SaveFileError& e) {
+    // A save file that cannot be read stops the game; it and everything else stay as they are.
+    app::showFatalMessage("a save file cannot be read",
+                          std::string(e.what()) + "\nThe game has stopped and left the file untouched.",
+                          !opts.headless && opts.screenshot.empty());
+    return 1;
   } catch (const std::exception& e) {
-    // A save file that cannot be read stops the game here; nothing more is written.
     return fail(e.what());
   }
   if (vel::Status st = vel::prefs().save(); !st) return fail(st.error().message);

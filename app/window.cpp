@@ -1,6 +1,9 @@
 #include "app/window.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include <SDL.h>
 
 #include "engine/base/log.h"
 #include "engine/sdl/screenshot.h"
@@ -26,6 +29,12 @@ bool takeScreenshot(vel::Engine& engine, const std::string& file) {
   }
   vel::logInfo("screenshot of frame " + std::to_string(engine.frameCount()) + " saved to " + file);
   return true;
+}
+
+void showFatalMessage(const std::string& title, const std::string& text, bool useWindow) {
+  std::fprintf(stderr, "vellicor: %s: %s\n", title.c_str(), text.c_str());
+  if (useWindow && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, ("Vellicor: " + title).c_str(), text.c_str(), nullptr);
 }
 
 }  // namespace app

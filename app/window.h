@@ -13,6 +13,9 @@ namespace app {
 // opened here, before any frame ran.
 bool runWindowed(vel::Engine& engine, const Options& opts, const volatile std::sig_atomic_t* stop);
 
+// Shows a stop message in a dialog box when a display is there (and always on stderr).
+void showFatalMessage(const std::string& title, const std::string& text, bool useWindow);
+
 // Saves the scene as it stands as a PNG; false with a message when it cannot.
 bool takeScreenshot(vel::Engine& engine, const std::string& file);
 

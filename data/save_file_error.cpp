@@ -18,7 +18,7 @@ std::string describe(SaveFileError::Kind kind, const std::string& file, const st
 }  // namespace
 
 SaveFileError::SaveFileError(Kind kind, std::string file, std::string reason)
-    : std::runtime_error(describe(kind, file, reason)),
+    : vel::FatalError(describe(kind, file, reason)),
       kind_(kind),
       file_(std::move(file)),
       reason_(std::move(reason)) {}

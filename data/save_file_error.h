@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-class SaveFileError : public std::runtime_error {
+#include "engine/core/fatal_error.h"
+
+class SaveFileError : public vel::FatalError {
  public:
   enum class Kind {
     Unreadable,   // the file exists but cannot be read (or the data folder is unusable)

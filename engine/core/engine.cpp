@@ -18,8 +18,9 @@ Engine::Engine() : scene_(*this), rethrow_(underTest()), previous_(g_current) { 
 Engine::~Engine() {
   // Objects first (their platform components unregister from the services), then the
   // services in reverse order of creation.
-  for (auto& o : scene_.objects_) scene_.markDestroyed(*o);
+  shuttingDown_ = true;
   rethrow_ = false;
+  for (auto& o : scene_.objects_) scene_.markDestroyed(*o);
   scene_.teardownMarked();
   pending_.clear();
   behaviours_.clear();

@@ -108,7 +108,8 @@ class Engine {
   }
 
   // Exceptions escaping a hook, delayed call or routine are logged; under test they
-  // are thrown on (so a test sees its fault), unless turned off here.
+  // are thrown on (so a test sees its fault), unless turned off here. A FatalError
+  // (fatal_error.h) is always thrown on, out of step(), except during shutdown.
   void setRethrowHookErrors(bool on) { rethrow_ = on; }
 
   // Scheduling, used by Behaviour and Scene.
@@ -173,6 +174,7 @@ class Engine {
   bool inFrame_ = false;
   bool quitRequested_ = false;
   bool rethrow_;
+  bool shuttingDown_ = false;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::optional<std::string> requestedScene_;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/core/fatal_error.h"
 
 namespace vel {
 
@@ -11,6 +12,9 @@ template <class F>
 void Engine::guarded(const char* what, F&& f) {
   try {
     f();
+  } catch (const FatalError& e) {
+    if (!shuttingDown_) throw;
+    logError(std::string(what) + ": " + e.what());
   } catch (const std::exception& e) {
     logError(std::string(what) + ": " + e.what());
     if (rethrow_) throw;

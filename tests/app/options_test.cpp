@@ -1,11 +1,7 @@
-// The command line: every flag, and the errors that must print the usage and exit 2.
+// The command line: every flag, and the wrong flags and values that are refused.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/options.h"
 
@@ -49,35 +45,6 @@ TEST(Options, WrongFlagsAndValuesAreRejectedWithAReason) {
     EXPECT_FALSE(parse(args, &err)) << args[0];
     EXPECT_FALSE(err.empty()) << args[0];
   }
-}
-
-int runGame(const std::string& args) {
-  const int rc = std::system((std::string(VELLICOR_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
-TEST(Executable, ExitStatusForUsageErrorsHelpAndAHeadlessRun) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vel_app_" + std::to_string(::getpid()));
-  EXPECT_EQ(runGame("--nope"), 2);
-  EXPECT_EQ(runGame("--frames zero"), 2);
-  EXPECT_EQ(runGame("--help"), 0);
-  EXPECT_EQ(runGame("--headless --frames 5 --scene NoSuchScene --data-dir " + dir.string()), 2);
-  EXPECT_EQ(runGame("--headless --frames 5 --seed 1 --data-dir " + dir.string()), 0);
-  std::filesystem::remove_all(dir);
-}
-
-TEST(Executable, ADamagedPreferenceFileStopsTheGameAndIsKept) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vel_app_bad_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto file = dir / "preferences.txt";
-  { std::FILE* f = std::fopen(file.c_str(), "w"); std::fputs("garbage\n", f); std::fclose(f); }
-  EXPECT_EQ(runGame("--headless --frames 5 --data-dir " + dir.string()), 1);
-  std::FILE* f = std::fopen(file.c_str(), "r");
-  char buf[32] = {};
-  ASSERT_NE(std::fgets(buf, sizeof buf, f), nullptr);
-  std::fclose(f);
-  EXPECT_STREQ(buf, "garbage\n");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

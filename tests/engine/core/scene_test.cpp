@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/fatal_error.h"
 
 namespace {
 
@@ -323,6 +324,22 @@ TEST(Hierarchy, SiblingOrderCanBeChanged) {
   EXPECT_EQ(p.children(), (std::vector<vel::GameObject*>{&c, &b, &a}));
   b.setSiblingIndex(99);
   EXPECT_EQ(b.siblingIndex(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Hooks, AFatalErrorAlwaysStopsTheFrameLoopButNotTheShutdown) {
+  struct Broken : vel::Behaviour {
+    void start() override { throw vel::FatalError("cannot read /player.wps"); }
+    void onDestroy() override { throw vel::FatalError("again"); }
+  };
+  auto e = std::make_unique<vel::Engine>();
+  e->setRethrowHookErrors(false);
+  e->scene().createObject("b").addComponent<Broken>();
+  EXPECT_THROW(e->step(), vel::FatalError);
+  EXPECT_NO_THROW(e.reset());
 }
 
 }  // namespace
