@@ -1,8 +1,9 @@
 // One physics step of a battle playfield: 100 static bricks, 4 walls, 2 bouncing balls,
 // 10 kinematic bodies (the shield and patrolling monsters) and 20 triggers (the bottom,
 // two dash pads, the hero's body, and falling shots and pickups, which the game moves by
-// their transforms every frame), with the contact and trigger passes. The counters split the step: the Box2D step itself ("solver_us"),
-// the trigger pass ("triggers_us"), the rest, and their ratio.
+// their transforms every frame), with the contact and trigger passes. The counters split
+// the step: the Box2D step itself ("solver_us"), the trigger pass ("triggers_us"), the
+// rest, and the ratio of the trigger pass to the Box2D step.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -70,7 +71,7 @@ struct Playfield {
     box(place(s, "wallMainLeft", {-0.1f, kH / 2}, "wallMainLeft"), {0.2f, kH});
     box(place(s, "wallMainRight", {kW + 0.1f, kH / 2}, "wallMainRight"), {0.2f, kH});
     box(place(s, "wallMainUpper", {kW / 2, kH + 0.1f}, "wallMainUpper"), {kW, 0.2f});
-    box(place(s, "floor", {kW / 2, -0.6f}, "wallMainUpper"), {kW, 0.2f});  // keeps the balls in play
+    box(place(s, "floor", {kW / 2, -0.6f}, "Untagged"), {kW, 0.2f});  // keeps the balls in play
 
     for (int i = 0; i < 2; ++i) {
       auto& o = place(s, "ball" + std::to_string(i), {1.0f + 3.0f * static_cast<float>(i), 1.5f}, "ball");

@@ -182,7 +182,9 @@ void BoxCollider::rebuildShape() {
   shapeChanged();
 }
 
-PolygonCollider::PolygonCollider() : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} { rebuildShape(); }
+PolygonCollider::PolygonCollider() : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {
+  rebuildShape();
+}
 
 void PolygonCollider::setPoints(std::vector<Vec2> points) {
   points_ = std::move(points);

@@ -29,9 +29,11 @@ std::vector<Vec2> simplify(std::vector<Vec2> p) {
       const std::size_t n = p.size();
       const Vec2 prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
       const bool repeated = cur.x == next.x && cur.y == next.y;
-      const double scale =
-          std::max(1e-12, (std::abs(static_cast<double>(cur.x) - prev.x) + std::abs(static_cast<double>(cur.y) - prev.y)) *
-                              (std::abs(static_cast<double>(next.x) - cur.x) + std::abs(static_cast<double>(next.y) - cur.y)));
+      // Collinear relative to the lengths of the two edges (a taxicab measure will do).
+      auto span = [](Vec2 a, Vec2 b) {
+        return std::abs(static_cast<double>(b.x) - a.x) + std::abs(static_cast<double>(b.y) - a.y);
+      };
+      const double scale = std::max(1e-12, span(prev, cur) * span(cur, next));
       if (repeated || std::abs(cross(prev, cur, next)) <= 1e-9 * scale) {
         p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
         changed = true;
@@ -123,7 +125,7 @@ Result<std::vector<std::vector<Vec2>>> splitConvex(const std::vector<Vec2>& poin
     for (std::size_t s = 1; s + 1 < n;) {
       const std::size_t e = std::min(n - 1, s + kMaxPieceVertices - 2);
       std::vector<Vec2> piece{p[0]};
-      piece.insert(piece.end(), p.begin() + static_cast<std::ptrdiff_t>(s), p.begin() + static_cast<std::ptrdiff_t>(e) + 1);
+      for (std::size_t k = s; k <= e; ++k) piece.push_back(p[k]);
       pieces.push_back(std::move(piece));
       s = e;
     }

@@ -76,8 +76,8 @@ bool pairBefore(Collider* a1, Collider* b1, Collider* a2, Collider* b2) {
 }
 
 // One side of a report on its way to the behaviours. A report may be heard while both
-// colliders take part in the world (Collider::simulated). Liveness is asked by id first: a handler may destroy anything, and an object
-// that is no longer live may be gone altogether.
+// colliders take part in the world (Collider::simulated). Liveness is asked by id
+// first: a handler may destroy anything, and an object no longer live may be gone.
 class Teller {
  public:
   Teller(Engine& engine, Collider& own, Collider& other)

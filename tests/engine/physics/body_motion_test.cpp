@@ -235,9 +235,10 @@ std::vector<float> scriptedRun() {
   Engine e;
   vel::Scene& s = e.scene();
   kit::walls(s, kW, kH);
-  for (int i = 0; i < 20; ++i)
-    kit::staticBox(s, "brick" + std::to_string(i), {0.5f + 0.5f * static_cast<float>(i % 9), 6.0f + 0.3f * static_cast<float>(i / 9)},
-                   {0.45f, 0.25f});
+  for (int i = 0; i < 20; ++i) {
+    const Vec2 at{0.5f + 0.5f * static_cast<float>(i % 9), 6.0f + 0.3f * static_cast<float>(i / 9)};
+    kit::staticBox(s, "brick" + std::to_string(i), at, {0.45f, 0.25f});
+  }
   auto& shieldObject = kit::object(s, "shield", {2.7f, 1.0f}, "paddle");
   auto& shield = shieldObject.addComponent<vel::RigidBody>();
   shield.setType(vel::BodyType::Kinematic);

@@ -52,7 +52,8 @@ inline Listener& listen(vel::GameObject& o, std::vector<Heard>& log) {
   return l;
 }
 
-inline vel::GameObject& object(vel::Scene& s, const std::string& name, vel::Vec2 at, const std::string& tag = "Untagged") {
+inline vel::GameObject& object(vel::Scene& s, const std::string& name, vel::Vec2 at,
+                               const std::string& tag = "Untagged") {
   auto& o = s.createObject(name);
   o.transform().setPosition({at.x, at.y, 0});
   o.setTag(tag);
