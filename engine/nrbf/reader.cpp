@@ -373,8 +373,10 @@ class Reader {
     f.isClass = true;
     f.length = info->memberNames.size();
     f.cls.info = std::move(info);
-    // No room is reserved up front: a ClassWithId of a large class costs nine
-    // bytes, and values grow only as their bytes are read.
+    // Every value takes at least a byte. Only a record at the top level gets
+    // its room up front: nested ClassWithId records of a large class cost nine
+    // bytes each, and their values grow only as their bytes are read.
+    if (stack_.empty()) f.cls.values.reserve(std::min(f.length, left()));
     return push(std::move(f));
   }
 
