@@ -17,7 +17,13 @@
 // behaviours of the collider's object and, when the collider sits on a child of its
 // body's object, to those of the body's object too; the lower id's side hears first.
 // Neither side hears anything once either object is marked for destruction, or either
-// collider is disabled or on an inactive object.
+// collider stops taking part (Collider::simulated). Only enabled behaviours hear, and
+// because the physics phases come first in a frame, a behaviour made in the previous
+// frame may hear a report before its start().
+//
+// Touching counts as overlapping for triggers; two colliders of one object or one body
+// never meet. A collider whose fixtures are rebuilt (a size or scale change) begins its
+// solid contacts, and reports them, again.
 #include <array>
 #include <cstdint>
 #include <memory>
