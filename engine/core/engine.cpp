@@ -20,8 +20,11 @@ Engine::~Engine() {
   // services in reverse order of creation.
   shuttingDown_ = true;
   rethrow_ = false;
-  for (auto& o : scene_.objects_) scene_.markDestroyed(*o);
-  scene_.teardownMarked();
+  // An onDestroy may create objects; they go too, before any service does.
+  for (int round = 0; round < 8 && !scene_.objects_.empty(); ++round) {
+    for (auto& o : scene_.objects_) scene_.markDestroyed(*o);
+    scene_.teardownMarked();
+  }
   pending_.clear();
   behaviours_.clear();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();

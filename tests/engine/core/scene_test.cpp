@@ -343,3 +343,32 @@ TEST(Hooks, AFatalErrorAlwaysStopsTheFrameLoopButNotTheShutdown) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ShutdownService {
+  explicit ShutdownService(vel::Engine&) {}
+  ~ShutdownService() { alive = false; }
+  static inline bool alive = false;
+};
+
+struct ShutdownWatcher : vel::Behaviour {
+  ~ShutdownWatcher() override { sawService = ShutdownService::alive; }
+  static inline bool sawService = false;
+};
+
+struct ShutdownSpawner : vel::Behaviour {
+  void onDestroy() override { gameObject().scene().createObject("late").addComponent<ShutdownWatcher>(); }
+};
+
+TEST(Shutdown, ObjectsMadeInOnDestroyGoBeforeTheServices) {
+  {
+    vel::Engine e;
+    e.service<ShutdownService>();
+    ShutdownService::alive = true;
+    e.scene().createObject("s").addComponent<ShutdownSpawner>();
+  }
+  EXPECT_TRUE(ShutdownWatcher::sawService);
+}
+
+}  // namespace
