@@ -36,13 +36,6 @@ vel::DateTime date(const char* text) {
   return *t;
 }
 
-std::string readBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A menu scene of its own: a canvas holding the header template, and optionally a
 // screen controller created before the header.
 class MenuHeaderTest : public TempDataDirTest {

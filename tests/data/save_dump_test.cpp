@@ -15,22 +15,11 @@
 #include "engine/base/prefs.h"
 #include "engine/nrbf/builder.h"
 #include "engine/nrbf/writer.h"
+#include "temp_data_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 const fs::path kFixtures = fs::path(VELLICOR_SOURCE_DIR) / "tests/engine/nrbf/data";
 

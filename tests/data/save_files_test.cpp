@@ -20,23 +20,12 @@
 #include "engine/base/prefs.h"
 #include "engine/nrbf/builder.h"
 #include "engine/nrbf/writer.h"
+#include "temp_data_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Kind = SaveFileError::Kind;
-
-std::string readBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 template <class R>
 std::string encode(const R& r) {
