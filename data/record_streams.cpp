@@ -280,8 +280,13 @@ Result<std::vector<E>> readList(const ClassView& v, const char* member, std::str
 template <class R>
 std::optional<Result<Graph>> normalizeAs(const Graph& g) {
   auto r = recordFromGraph<R>(g);
-  if (!r) return Result<Graph>(r.error());
-  return Result<Graph>(recordToGraph(r.value()));
+  std::optional<Result<Graph>> out;
+  if (r) {
+    out.emplace(recordToGraph(r.value()));
+  } else {
+    out.emplace(r.error());
+  }
+  return out;
 }
 
 }  // namespace
