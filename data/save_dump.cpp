@@ -7,6 +7,7 @@
 #include "data/record_streams.h"
 #include "data/save_files.h"
 #include "engine/base/files.h"
+#include "engine/base/prefs.h"
 #include "engine/nrbf/dump.h"
 #include "engine/nrbf/dump_command.h"
 #include "engine/nrbf/writer.h"
@@ -55,8 +56,8 @@ int rewrite(const std::string& in, const std::string& outPath, std::ostream& err
   return vel::nrbf::kSavedumpOk;
 }
 
-int defaults(const std::string& dir, std::ostream& out, std::ostream& err) {
-  vel::setDataDir(dir);
+// The ten loads: a missing file is written with its default (the first run for the player).
+int loadAll(const std::string& dir, std::ostream& err) {
   try {
     SaveSystem::LoadPlayer();
     SaveSystem::LoadItemOwn();
@@ -74,6 +75,30 @@ int defaults(const std::string& dir, std::ostream& out, std::ostream& err) {
                ? vel::nrbf::kSavedumpUsage
                : vel::nrbf::kSavedumpDamaged;
   }
+  return vel::nrbf::kSavedumpOk;
+}
+
+int defaults(const std::string& dir, std::ostream& out, std::ostream& err) {
+  vel::setDataDir(dir);
+  // The first run sets preferences: they go to the folder's preference file, as the
+  // game keeps them, so that the folder is a whole fresh install. A preference file
+  // that cannot be read stops everything before a save file is written.
+  auto prefsFile = vel::preferenceFilePath();
+  if (!prefsFile) {
+    err << "savedump: " << dir << ": " << prefsFile.error().message << "\n";
+    return vel::nrbf::kSavedumpUsage;
+  }
+  if (vel::Status s = vel::prefs().open(*prefsFile); !s) {
+    err << "savedump: " << dir << ": " << s.error().message << " (the file was left as it is)\n";
+    return vel::nrbf::kSavedumpUsage;
+  }
+  int rc = loadAll(dir, err);
+  // Also after a failed load: a first run that already wrote the player keeps its keys.
+  if (vel::Status s = vel::prefs().save(); !s) {
+    err << "savedump: " << dir << ": " << s.error().message << "\n";
+    return vel::nrbf::kSavedumpUsage;
+  }
+  if (rc != vel::nrbf::kSavedumpOk) return rc;
   for (const SaveFileInfo& f : SaveSystem::saveFiles()) {
     std::error_code ec;
     if (fs::is_regular_file(SaveSystem::saveFilePath(f.name), ec)) out << f.name << "\n";

@@ -6,8 +6,10 @@
 //                              prints through the generic graph
 //   savedump --rewrite IN OUT  the same reading, written to OUT atomically (IN untouched)
 //   savedump --defaults DIR    runs the ten loads with DIR as the data directory (a missing
-//                              file is written with its default, the first run runs) and
-//                              prints the names of the save files found there
+//                              file is written with its default, the first run runs and its
+//                              keys are kept in DIR's preference file) and prints the names
+//                              of the save files found there; an unreadable preference file
+//                              stops it before anything is written (exit 2)
 // A stream of a record class that cannot be read as that record: one line
 // "savedump: FILE: damaged save file: <reason>", exit 1, nothing written. Other messages
 // and exit codes are those of the generic savedump (engine/nrbf/dump_command.h); bad

@@ -40,7 +40,7 @@ class SaveDumpTest : public ::testing::Test {
     vel::prefs().deleteAll();
   }
   void TearDown() override {
-    vel::prefs().deleteAll();
+    vel::prefs().close();  // --defaults binds the store to its folder's file
     fs::remove_all(dir_);
   }
 
@@ -129,11 +129,33 @@ TEST_F(SaveDumpTest, DefaultsCreatesTheTenFiles) {
       "/player.wps\n/item.wps\n/pet.wps\n/skill.wps\n/stage.wps\n/quest.wps\n/questEvent.wps\n"
       "/reward.wps\n/code.wps\n/consume.wps\n";
   EXPECT_EQ(r.out, ten);
-  EXPECT_EQ(vel::prefs().getInt("music_enable"), 1);  // the first run ran
+  // The first run ran, and its keys are in the folder's preference file.
+  vel::prefs().close();
+  ASSERT_TRUE(vel::prefs().open(d / "preferences.txt").ok());
+  for (const char* key : {"music_enable", "sound_enable", "playstoreSigned"}) {
+    EXPECT_EQ(vel::prefs().getInt(key), 1) << key;
+  }
+  EXPECT_FALSE(vel::prefs().getString("nextR").empty());
+  vel::prefs().close();
   std::string player = readBytes(d / "player.wps");
+  std::string prefs = readBytes(d / "preferences.txt");
   EXPECT_EQ(run({"--defaults", d.string()}).out, ten);
   EXPECT_EQ(readBytes(d / "player.wps"), player);
+  EXPECT_EQ(readBytes(d / "preferences.txt"), prefs);  // no second first run
   EXPECT_EQ(run({(d / "code.wps").string()}).out.substr(0, 30), "class=CodeData\ncode1.count=20\n");
+}
+
+TEST_F(SaveDumpTest, DefaultsWithADamagedPreferenceFileWritesNothing) {
+  fs::path d = dir_ / "badprefs";
+  fs::create_directories(d);
+  writeBytes(d / "preferences.txt", "\x01\x02 not preferences");
+  std::string before = readBytes(d / "preferences.txt");
+  DumpRun r = run({"--defaults", d.string()});
+  EXPECT_EQ(r.rc, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("preferences.txt"), std::string::npos) << r.err;
+  EXPECT_EQ(readBytes(d / "preferences.txt"), before);
+  EXPECT_FALSE(fs::exists(d / "player.wps"));
 }
 
 TEST_F(SaveDumpTest, DefaultsStopsAtADamagedFileAndLeavesIt) {
@@ -144,6 +166,9 @@ TEST_F(SaveDumpTest, DefaultsStopsAtADamagedFileAndLeavesIt) {
   EXPECT_EQ(r.rc, 1);
   EXPECT_NE(r.err.find("/pet.wps"), std::string::npos) << r.err;
   EXPECT_EQ(readBytes(d / "pet.wps"), "junk");
+  // The player was written before the damage showed: its first-run keys are kept with it.
+  EXPECT_TRUE(fs::exists(d / "player.wps"));
+  EXPECT_NE(readBytes(d / "preferences.txt").find("music_enable"), std::string::npos);
   EXPECT_EQ(run({"--defaults"}).rc, 2);
 }
 
