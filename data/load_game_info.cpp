@@ -7,6 +7,7 @@
 
 #include "data/player_changes.h"
 #include "data/pref_keys.h"
+#include "data/saturating.h"
 #include "data/save_files.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
@@ -182,8 +183,9 @@ void LoadGameInfo::dailyReset() {
   for (auto key : {PrefKey::dailyTotalWin, PrefKey::dailyGet1, PrefKey::dailyTotalDungeon, PrefKey::dailyGet2})
     setPrefInt(key, 0);
   if (step.newCycle) {
+    // The key comes from the preference file: a damaged value must not wrap around.
     const int32_t seq = prefInt(PrefKey::loginRewardSeq);
-    setPrefInt(PrefKey::loginRewardSeq, seq == 7 ? 1 : seq + 1);
+    setPrefInt(PrefKey::loginRewardSeq, seq == 7 ? 1 : addSaturated(seq, 1));
   }
 }
 

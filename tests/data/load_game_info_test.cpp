@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -167,6 +168,9 @@ const StartCase kStartCases[] = {
      {.dailyReset = true, .calendar = kNewCycle, .loginRewardSeq = 4}},
     {"a new cycle moves an unset week set to 1", {.nowDay = 12, .calendar = kAllClaimed, .loginRewardSeq = 0},
      {.dailyReset = true, .calendar = kNewCycle, .loginRewardSeq = 1}},
+    {"a damaged week set at the top of the range does not wrap around",
+     {.nowDay = 12, .calendar = kAllClaimed, .loginRewardSeq = INT32_MAX},
+     {.dailyReset = true, .calendar = kNewCycle, .loginRewardSeq = INT32_MAX}},
     {"day 3 claimed makes day 4 claimable", {.nowDay = 12, .calendar = {2, 2, 2, 0, 0, 0, 0}},
      {.dailyReset = true, .calendar = {2, 2, 2, 1, 0, 0, 0}}},
     {"nothing claimed leaves day 1 claimable", {.nowDay = 12, .calendar = {1, 0, 0, 0, 0, 0, 0}},
