@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <regex>
 #include <set>
@@ -39,6 +40,39 @@ TEST(ItemCatalogTest, NamesAndDescriptionsFitTheirType) {
     ASSERT_FALSE(it.desc.empty());
     EXPECT_EQ(it.desc.back(), '.');
   }
+}
+
+// The four bonuses and the price, summed per type over the whole table: a slip in any
+// single number of any row shows up here, not only in the rows checked field by field.
+TEST(ItemCatalogTest, ColumnTotalsByType) {
+  struct Totals {
+    int64_t hp = 0, atk = 0, def = 0, spd = 0, price = 0;
+    bool operator==(const Totals&) const = default;
+  };
+  std::map<std::string, Totals> got;
+  for (const Item& it : table()) {
+    Totals& t = got[it.type];
+    t.hp += it.hpup;
+    t.atk += it.atkup;
+    t.def += it.defup;
+    t.spd += it.spdup;
+    t.price += it.price;
+  }
+  const std::map<std::string, Totals> want = {
+      {"shield", {559, 69, 254, 1, 50000}},
+      {"ball", {55, 222, 72, 24, 87500}},
+      {"soul", {311, 216, 168, 49, 122000}},
+  };
+  for (const auto& [type, w] : want) {
+    SCOPED_TRACE(type);
+    const Totals& g = got[type];
+    EXPECT_EQ(g.hp, w.hp);
+    EXPECT_EQ(g.atk, w.atk);
+    EXPECT_EQ(g.def, w.def);
+    EXPECT_EQ(g.spd, w.spd);
+    EXPECT_EQ(g.price, w.price);
+  }
+  EXPECT_EQ(got.size(), want.size());
 }
 
 TEST(ItemCatalogTest, OnlyTheFourBasicStarterItemsCostGold) {
