@@ -27,8 +27,9 @@ Engine::~Engine() {
   }
   pending_.clear();
   behaviours_.clear();
-  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+  // The index lets go first, so that serviceOrder_ holds the last reference to each.
   services_.clear();
+  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   if (g_current == this) g_current = previous_;
 }
 

@@ -372,3 +372,34 @@ TEST(Shutdown, ObjectsMadeInOnDestroyGoBeforeTheServices) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> g_servicesGone;
+
+template <int N>
+struct NumberedService {
+  explicit NumberedService(vel::Engine&) {}
+  ~NumberedService() { g_servicesGone.push_back(N); }
+};
+
+// A later service may lean on an earlier one (the interface events on the input) up to
+// its own end, so they go in reverse order of creation.
+TEST(Shutdown, ServicesGoInReverseOrderOfCreation) {
+  g_servicesGone.clear();
+  {
+    vel::Engine e;
+    e.service<NumberedService<3>>();
+    e.service<NumberedService<1>>();
+    e.service<NumberedService<7>>();
+    e.service<NumberedService<0>>();
+    e.service<NumberedService<1>>();  // already there: no new one
+    e.service<NumberedService<5>>();
+    e.service<NumberedService<2>>();
+    e.service<NumberedService<6>>();
+    e.service<NumberedService<4>>();
+  }
+  EXPECT_EQ(g_servicesGone, (std::vector<int>{4, 6, 2, 5, 0, 7, 1, 3}));
+}
+
+}  // namespace
