@@ -28,9 +28,16 @@ UiPlacement childPlacement(const UiPlacement& parent, const GameObject& child) {
   return {parent.rect, UiSpace{parent.space.offset, scale}};
 }
 
+// A canvas inside another canvas is an element of it; only the outermost one covers
+// the screen (as the drawing and the taps see them, ui_walk.cpp).
 UiPlacement placementOf(const GameObject& o) {
   const GameObject* p = o.parent();
-  if (!p || o.getComponent<Canvas>()) return {kScreenRect, UiSpace{}};
+  if (!p) return {kScreenRect, UiSpace{}};
+  if (o.getComponent<Canvas>()) {
+    bool nested = false;
+    for (const GameObject* a = p; a && !nested; a = a->parent()) nested = a->getComponent<Canvas>() != nullptr;
+    if (!nested) return {kScreenRect, UiSpace{}};
+  }
   return childPlacement(placementOf(*p), o);
 }
 

@@ -176,3 +176,21 @@ TEST_F(UiFixture, BoundMethodsOfDestroyedObjectsAreSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A popup carrying a canvas of its own, placed inside the screen's canvas: its
+// elements are where its rectangle puts them, for taps and for layout alike.
+TEST_F(UiFixture, ANestedCanvasPlacesItsElementsByItsOwnRectangle) {
+  auto& popup = element("popup", canvas, 100, 200, 300, 300);
+  popup.addComponent<vel::Canvas>();
+  int clicks = 0;
+  auto& ok = button("ok", popup, 10, 20, 100, 50, &clicks);
+  EXPECT_EQ(ok.gameObject().getComponent<vel::RectTransform>()->canvasRect(), (vel::Rect{110, 220, 100, 50}));
+  tap({20, 30});  // where it would be if the popup filled the screen
+  EXPECT_EQ(clicks, 0);
+  tap({150, 240});
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
