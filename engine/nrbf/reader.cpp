@@ -431,7 +431,9 @@ class Reader {
     f.isClass = false;
     f.length = n;
     f.arr = std::move(a);
-    f.arr.elements.reserve(n);
+    // Every element but a null run takes a byte, so room for more than the bytes
+    // left is never needed up front; null runs grow the array as they are read.
+    f.arr.elements.reserve(std::min(n, left()));
     return push(std::move(f));
   }
 

@@ -76,6 +76,7 @@ std::vector<Bad> badStreams() {
   { Bytes b; b.header().rec(R::ArraySinglePrimitive).i32(1).i32(0x7fffffff).u8(kInt32).end(); add("huge array length", b, C::LimitExceeded, 22); }
   { Bytes b; b.header().rec(R::ArraySingleObject).i32(1).i32(100001).end(); add("array over the element cap", b, C::LimitExceeded, 22); }
   { Bytes b; b.header().rec(R::ArraySinglePrimitive).i32(1).i32(50000).u8(kInt32).i32(1).end(); add("array longer than the stream", b, C::Truncated, 22); }
+  { Bytes b; b.header().rec(R::ArraySingleObject).i32(1).i32(100000).null(); add("object array ending early", b, C::Truncated, 27); }
   { Bytes b; b.header().rec(R::ArraySinglePrimitive).i32(1).i32(1).u8(4).i32(0).end(); add("primitive type 4", b, C::BadType, 26); }
   { Bytes b; b.header().rec(R::ArraySinglePrimitive).i32(1).i32(1).u8(18).i32(0).end(); add("primitive type String in a primitive array", b, C::BadType, 26); }
   { Bytes b; b.header().rec(R::ArraySinglePrimitive).i32(1).i32(2).u8(kBool).u8s({1, 2}).end(); add("boolean 2", b, C::BadValue, 28); }
