@@ -165,6 +165,8 @@ void PhysicsWorld::syncBody(RigidBody& rb) {
   if (rb.body_->IsEnabled() != on) {
     rb.body_->SetEnabled(on);
     markMoved(rb);
+    // A trigger switched off heard nothing of what came near it meanwhile.
+    for (Collider* c : rb.attached_) c->queryValid_ = false;
   }
   if (!on) return;
   // Game code moved the transform (or a parent's): the body jumps there.

@@ -335,6 +335,33 @@ TEST(Inactive, AnInactiveObjectOrDisabledBodyTakesNoPartUntilOnAgain) {
   }
 }
 
+// A trigger switched off while a solid collider is moved onto it and comes to rest
+// there meets that collider as soon as it is on again, however it was switched off.
+TEST(Inactive, ATriggerSwitchedOffMeetsWhatCameToRestOnItWhenOnAgain) {
+  enum class Off { Body, Collider, Object };
+  for (Off way : {Off::Body, Off::Collider, Off::Object}) {
+    Engine e;
+    std::vector<Heard> log;
+    vel::Scene& s = e.scene();
+    auto& zone = make(s, "zone", Kind::KinematicTrigger, {0, 0});
+    kit::listen(zone, log);
+    auto& wall = kit::staticBox(s, "wall", {3, 0}, {0.2f, 0.2f});
+    auto off = [&](bool on) {
+      if (way == Off::Body) zone.getComponent<vel::RigidBody>()->setEnabled(on);
+      if (way == Off::Collider) zone.getComponent<vel::Collider>()->setEnabled(on);
+      if (way == Off::Object) zone.setActive(on);
+    };
+    e.step();
+    off(false);
+    e.step();
+    wall.transform().setPosition({0.1f, 0, 0});
+    e.run(2);
+    off(true);
+    e.step();
+    EXPECT_EQ(who(log), (std::vector<std::string>{"zone<trigger>wall"})) << static_cast<int>(way);
+  }
+}
+
 TEST(Attachment, ABodyAddedLaterTakesOverItsObjectsCollider) {
   Engine e;
   std::vector<Heard> log;
