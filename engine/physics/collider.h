@@ -7,7 +7,10 @@
 // Solid colliders bounce off each other and report Behaviour::onCollisionEnter to both
 // sides; triggers only report Behaviour::onTriggerEnter to both sides once when the
 // overlap begins (also trigger against trigger, and on kinematic or static bodies).
-// Two colliders touch when each one's category is in the other's mask.
+// Two colliders touch when each one's category is in the other's mask. Two solid
+// colliders meet only when at least one of them is on a dynamic body: a kinematic body
+// passes through static colliders and other kinematic bodies without a report (a
+// trigger on one side meets them all).
 #include <cstdint>
 #include <vector>
 
