@@ -134,6 +134,5 @@ bool Behaviour::isRoutineRunning(RoutineHandle handle) const {
                      [&](auto& s) { return s.id == handle.id && !s.stopped; });
 }
 
-void Behaviour::dropFinishedRoutines() { stopAllRoutines(); }
 
 }  // namespace vel

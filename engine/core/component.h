@@ -126,7 +126,6 @@ class Behaviour : public Component {
   };
   void resumeRoutine(std::uint64_t id);
   void destroySlot(std::size_t index);
-  void dropFinishedRoutines();
 
   bool awoken_ = false;
   bool started_ = false;

@@ -295,7 +295,6 @@ void Engine::runDue() {
 
 void Engine::step() {
   ++frame_;
-  inFrame_ = true;
   runHooks(FramePhase::Input);
   runHooks(FramePhase::Physics);
   runHooks(FramePhase::Contacts);
@@ -309,7 +308,6 @@ void Engine::step() {
     requestedScene_.reset();
     switchScene(name);
   }
-  inFrame_ = false;
   runHooks(FramePhase::AfterFrame);
 }
 

@@ -171,7 +171,6 @@ class Engine {
   Scene scene_;
   std::uint64_t frame_ = 0;
   std::uint64_t sceneStartFrame_ = 0;
-  bool inFrame_ = false;
   bool quitRequested_ = false;
   bool rethrow_;
   bool shuttingDown_ = false;
