@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/files.h"
+#include "engine/base/utf8.h"
 
 namespace vel {
 
@@ -26,30 +27,13 @@ constexpr std::string_view kHeader = "# vellicor preferences 1";
 constexpr std::string_view kIntTag = "int ";
 constexpr std::string_view kStrTag = "str ";
 
-// Length of the valid UTF-8 sequence of two or more bytes starting at s[i], or 0.
-std::size_t utf8Sequence(std::string_view s, std::size_t i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
-    return k < s.size() && byte(k) >= lo && byte(k) <= hi;
-  };
-  const unsigned c = byte(i);
-  if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
-  if (c == 0xE0) return cont(i + 1, 0xA0) && cont(i + 2) ? 3 : 0;
-  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(i + 1) && cont(i + 2) ? 3 : 0;
-  if (c == 0xED) return cont(i + 1, 0x80, 0x9F) && cont(i + 2) ? 3 : 0;
-  if (c == 0xF0) return cont(i + 1, 0x90) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-  if (c >= 0xF1 && c <= 0xF3) return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-  if (c == 0xF4) return cont(i + 1, 0x80, 0x8F) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-  return 0;
-}
-
 constexpr char kHex[] = "0123456789abcdef";
 
 void appendEscaped(std::string& out, std::string_view s, bool isKey) {
   for (std::size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
-      if (std::size_t n = utf8Sequence(s, i); n > 0) {
+      if (std::size_t n = utf8SequenceAt(s, i); n > 0) {
         out.append(s.substr(i, n));
         i += n;
         continue;
@@ -230,7 +214,7 @@ Result<PreferenceStore::Map> PreferenceStore::parse(std::string_view text, const
     if (c < 0x80) {
       if (c == '\n') ++line;
       ++i;
-    } else if (std::size_t n = utf8Sequence(text, i); n > 0) {
+    } else if (std::size_t n = utf8SequenceAt(text, i); n > 0) {
       i += n;
     } else {
       return damaged(line, "not UTF-8 text");

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "engine/nrbf/utf8.h"
+#include "engine/base/utf8.h"
 
 namespace vel::nrbf {
 namespace {

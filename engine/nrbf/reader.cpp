@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/nrbf/utf8.h"
+#include "engine/base/utf8.h"
 
 namespace vel::nrbf {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/nrbf/utf8.h"
+#include "engine/base/utf8.h"
 
 namespace vel::nrbf {
 namespace {

@@ -35,7 +35,4 @@ class InputField : public Behaviour, public PointerHandler {
   void endEdit();
 };
 
-// The number of characters (code points) of a UTF-8 text.
-std::size_t utf8Length(const std::string& s);
-
 }  // namespace vel

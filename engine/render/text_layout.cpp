@@ -1,16 +1,12 @@
 #include "engine/render/text_layout.h"
 
+#include "engine/base/utf8.h"
+
 namespace vel {
 
 namespace {
 
 constexpr float kSlack = 1e-3f;  // width and height comparisons forgive rounding
-
-std::size_t nextCharEnd(std::string_view s, std::size_t i) {
-  ++i;
-  while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  return i;
-}
 
 // Breaks one paragraph (no "\n") into lines no wider than maxWidth.
 void wrapParagraph(std::string_view para, float maxWidth, float size, const FontMetrics& m,
@@ -46,9 +42,9 @@ void wrapParagraph(std::string_view para, float maxWidth, float size, const Font
     // A word wider than the line: as many characters as fit (at least one) per line.
     std::string_view rest = word;
     while (!rest.empty()) {
-      std::size_t cut = nextCharEnd(rest, 0);
+      std::size_t cut = nextCharacter(rest, 0);
       while (cut < rest.size()) {
-        const std::size_t next = nextCharEnd(rest, cut);
+        const std::size_t next = nextCharacter(rest, cut);
         if (!fits(std::string(rest.substr(0, next)))) break;
         cut = next;
       }
@@ -67,10 +63,7 @@ void wrapParagraph(std::string_view para, float maxWidth, float size, const Font
 }  // namespace
 
 float FixedMetrics::width(std::string_view utf8, float size) const {
-  std::size_t n = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++n;
-  return static_cast<float>(n) * advance_ * size;
+  return static_cast<float>(utf8Length(utf8)) * advance_ * size;
 }
 
 TextBlock layoutText(std::string_view text, const Rect& rect, const TextStyle& style, const FontMetrics& m) {

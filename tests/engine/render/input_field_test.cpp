@@ -1,6 +1,8 @@
 // The code box: a tap gives it the focus, typing fills its text up to the limit,
 // Backspace and Return edit and end, a tap elsewhere ends the edit.
 #include "engine/render/input_field.h"
+
+#include "engine/base/utf8.h"
 #include "tests/engine/render/ui_fixture.h"
 
 namespace {
@@ -77,6 +79,14 @@ TEST_F(FieldFixture, ControlCharactersAreDropped) {
   tap({200, 430});
   type("a\tb\x7f");
   EXPECT_EQ(shown.text, "ab");
+}
+
+TEST_F(FieldFixture, DamagedTypedBytesNeverPushTheTextPastTheLimit) {
+  tap({200, 430});
+  type("abcdefghi");
+  type("\xE2\x82" "AB");  // a cut-short sequence does not take the next character with it
+  EXPECT_EQ(shown.text, "abcdefghi\xE2\x82");
+  EXPECT_EQ(vel::utf8Length(shown.text), 10u);
 }
 
 }  // namespace

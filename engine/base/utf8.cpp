@@ -1,6 +1,10 @@
-#include "engine/nrbf/utf8.h"
+#include "engine/base/utf8.h"
 
-namespace vel::nrbf {
+namespace vel {
+
+namespace {
+bool isContinuation(char c) { return (static_cast<std::uint8_t>(c) & 0xc0) == 0x80; }
+}  // namespace
 
 std::size_t utf8SequenceLength(std::uint8_t lead) {
   if (lead < 0x80) return 1;
@@ -21,7 +25,7 @@ bool decodeUtf8(std::string_view s, std::uint32_t& cp) {
   }
   cp = b(0) & (0x7f >> n);
   for (std::size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xc0) != 0x80) return false;
+    if (!isContinuation(s[i])) return false;
     cp = (cp << 6) | (b(i) & 0x3f);
   }
   static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -29,17 +33,23 @@ bool decodeUtf8(std::string_view s, std::uint32_t& cp) {
   return true;
 }
 
+std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
+  if (i >= s.size()) return 0;
+  std::size_t n = utf8SequenceLength(static_cast<std::uint8_t>(s[i]));
+  std::uint32_t cp = 0;
+  if (n == 0 || n > s.size() - i || !decodeUtf8(s.substr(i, n), cp)) return 0;
+  return n;
+}
+
 bool validUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
-    auto lead = static_cast<std::uint8_t>(s[i]);
-    if (lead < 0x80) {
+    if (static_cast<std::uint8_t>(s[i]) < 0x80) {
       ++i;
       continue;
     }
-    std::size_t n = utf8SequenceLength(lead);
-    std::uint32_t cp = 0;
-    if (n == 0 || n > s.size() - i || !decodeUtf8(s.substr(i, n), cp)) return false;
+    std::size_t n = utf8SequenceAt(s, i);
+    if (n == 0) return false;
     i += n;
   }
   return true;
@@ -63,4 +73,26 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
   }
 }
 
-}  // namespace vel::nrbf
+std::size_t utf8Length(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if (!isContinuation(c)) ++n;
+  return n;
+}
+
+std::size_t nextCharacter(std::string_view s, std::size_t i) {
+  if (i >= s.size()) return s.size();
+  ++i;
+  while (i < s.size() && isContinuation(s[i])) ++i;
+  return i;
+}
+
+std::size_t previousCharacter(std::string_view s, std::size_t i) {
+  if (i > s.size()) i = s.size();
+  if (i == 0) return 0;
+  --i;
+  while (i > 0 && isContinuation(s[i])) --i;
+  return i;
+}
+
+}  // namespace vel
