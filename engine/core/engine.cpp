@@ -156,27 +156,27 @@ void Engine::forgetBehaviours(const std::vector<GameObject*>& doomed) {
     }
 }
 
+namespace {
+// The order of starts and updates: execution order, then creation order.
+bool runsBefore(const Behaviour* a, const Behaviour* b) {
+  const int oa = a->executionOrder(), ob = b->executionOrder();
+  if (oa != ob) return oa < ob;
+  return a->gameObject().id() < b->gameObject().id();
+}
+}  // namespace
+
 void Engine::sortBehaviours() {
   if (!behavioursDirty_) return;
   behavioursDirty_ = false;
-  std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Behaviour* a, Behaviour* b) {
-    const int oa = a->executionOrder(), ob = b->executionOrder();
-    if (oa != ob) return oa < ob;
-    return a->gameObject().id() < b->gameObject().id();
-  });
+  std::stable_sort(behaviours_.begin(), behaviours_.end(), runsBefore);
 }
 
 void Engine::runStarts() {
-  auto order = [](Behaviour* a, Behaviour* b) {
-    const int oa = a->executionOrder(), ob = b->executionOrder();
-    if (oa != ob) return oa < ob;
-    return a->gameObject().id() < b->gameObject().id();
-  };
   // A start may create objects: theirs run in the same pass, after it.
   for (int round = 0; round < 16 && !needStart_.empty(); ++round) {
     std::vector<Behaviour*> batch;
     batch.swap(needStart_);
-    std::stable_sort(batch.begin(), batch.end(), order);
+    std::stable_sort(batch.begin(), batch.end(), runsBefore);
     std::vector<Behaviour*> later;
     for (Behaviour* b : batch) {
       if (b->gameObject().isDestroyed() || b->started_) continue;

@@ -300,13 +300,19 @@ void PhysicsWorld::deliverReports() {
                    [](const TriggerRecord& x, const TriggerRecord& y) { return pairBefore(x.a, x.b, y.a, y.b); });
 
   Scene& scene = engine_.scene();
-  for (const CollisionRecord& r : collisions) {
-    if (!scene.byId(r.idA) || !scene.byId(r.idB)) continue;
+  // Both sides of a live pair, in the fixed order, until one of them is gone.
+  auto eachSide = [&](const auto& r, auto&& tell) {
+    if (!scene.byId(r.idA) || !scene.byId(r.idB)) return;
     const auto [first, second] = ordered(r.a, r.b);
     for (Collider* own : {first, second}) {
       Collider* other = own == r.a ? r.b : r.a;
       Teller teller(engine_, *own, *other);
       if (!teller.hearable()) break;
+      tell(teller, own, other);
+    }
+  };
+  for (const CollisionRecord& r : collisions) {
+    eachSide(r, [&](Teller& teller, Collider* own, Collider* other) {
       Collision c;
       c.gameObject = &other->gameObject();
       c.collider = other;
@@ -318,17 +324,12 @@ void PhysicsWorld::deliverReports() {
       c.normal = ownIsA ? -r.normal : r.normal;  // Box2D's normal points from A to B
       c.relativeVelocity = ownIsA ? r.velocityA - r.velocityB : r.velocityB - r.velocityA;
       teller.tell("onCollisionEnter", [&](Behaviour& b) { b.onCollisionEnter(c); });
-    }
+    });
   }
   for (const TriggerRecord& r : triggers) {
-    if (!scene.byId(r.idA) || !scene.byId(r.idB)) continue;
-    const auto [first, second] = ordered(r.a, r.b);
-    for (Collider* own : {first, second}) {
-      Collider* other = own == r.a ? r.b : r.a;
-      Teller teller(engine_, *own, *other);
-      if (!teller.hearable()) break;
+    eachSide(r, [&](Teller& teller, Collider*, Collider* other) {
       teller.tell("onTriggerEnter", [&](Behaviour& b) { b.onTriggerEnter(*other); });
-    }
+    });
   }
   if (timing) profile_.delivery += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
