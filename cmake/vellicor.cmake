@@ -2,6 +2,14 @@
 
 set(VELLICOR_LIBRARIES "" CACHE INTERNAL "")
 
+# vellicor_register_tests(TARGET): each test of a GoogleTest program as a CTest test of
+# its own, and the whole program once more in one process, as a developer runs it
+# (a test that leans on state left by another, or on CTest's environment, fails there).
+function(vellicor_register_tests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  add_test(NAME ${target}.AllInOneProcess COMMAND ${target})
+endfunction()
+
 # vellicor_library(NAME DIR DEPS ...): a static library of every .cpp under DIR
 # (library folders never nest), and, when
 # tests/DIR holds tests, a test executable NAME_tests registered with CTest.
@@ -30,12 +38,11 @@ function(vellicor_library name dir)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
     if(tsrcs)
       add_executable(${name}_tests ${tsrcs})
-      target_link_libraries(${name}_tests PRIVATE ${name} GTest::gmock GTest::gtest_main)
+      target_link_libraries(${name}_tests PRIVATE ${name} vellicor_test_main)
       target_compile_definitions(${name}_tests PRIVATE
         VELLICOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         VELLICOR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${dir}/data")
-      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "VELLICOR_TEST=1")
+      vellicor_register_tests(${name}_tests)
     endif()
   endif()
 endfunction()

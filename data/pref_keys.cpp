@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/error_policy.h"
 #include "engine/base/log.h"
 #include "engine/base/prefs.h"
 
@@ -73,7 +74,7 @@ const PrefKeyInfo kKeys[] = {
 void misuse(std::string_view key, const char* what) {
   std::string msg = "preference key \"" + std::string(key) + "\" " + what;
   vel::logError(msg);
-  if (vel::underTest()) throw std::logic_error(msg);
+  if (vel::errorPolicy() == vel::ErrorPolicy::Throw) throw std::logic_error(msg);
 }
 
 void check(std::string_view key, bool wantInt) {

@@ -3,7 +3,7 @@
 // which parts of the game write it (its owners) and which read it. Code reads and
 // writes these keys through prefInt / setPrefInt / prefText / setPrefText, which check
 // the key against the register (an unknown key or the wrong type is a programming
-// error: logged, and thrown under test).
+// error: logged, and thrown as std::logic_error under vel::ErrorPolicy::Throw).
 //
 //   setPrefInt(PrefKey::musicEnable, 1);
 //   std::string due = prefText(PrefKey::nextR);            // date text

@@ -7,21 +7,9 @@
 namespace vel {
 namespace {
 
-LogLevel initialLevel() {
-  if (const char* v = std::getenv("VELLICOR_LOG")) {
-    std::string s(v);
-    if (s == "debug") return LogLevel::Debug;
-    if (s == "info") return LogLevel::Info;
-    if (s == "warn") return LogLevel::Warn;
-    if (s == "error") return LogLevel::Error;
-    if (s == "off") return LogLevel::Off;
-  }
-  return underTest() ? LogLevel::Off : LogLevel::Info;
-}
-
 struct LogState {
   std::mutex mutex;
-  LogLevel level = initialLevel();
+  LogLevel level = logLevelFromEnvironment().value_or(LogLevel::Info);
   std::string last;
 };
 
@@ -43,12 +31,16 @@ const char* levelName(LogLevel l) {
 
 }  // namespace
 
-bool underTest() {
-  static const bool v = [] {
-    const char* e = std::getenv("VELLICOR_TEST");
-    return e != nullptr && std::string(e) == "1";
-  }();
-  return v;
+std::optional<LogLevel> logLevelFromEnvironment() {
+  const char* v = std::getenv("VELLICOR_LOG");
+  if (v == nullptr) return std::nullopt;
+  const std::string_view s(v);
+  if (s == "debug") return LogLevel::Debug;
+  if (s == "info") return LogLevel::Info;
+  if (s == "warn") return LogLevel::Warn;
+  if (s == "error") return LogLevel::Error;
+  if (s == "off") return LogLevel::Off;
+  return std::nullopt;
 }
 
 void setLogLevel(LogLevel level) {

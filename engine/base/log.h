@@ -1,6 +1,8 @@
 #pragma once
-// Levelled log to stderr. Quiet under test (VELLICOR_TEST set) unless
-// VELLICOR_LOG asks for a level ("debug", "info", "warn", "error").
+// Levelled log to stderr, from level info unless VELLICOR_LOG asks for another
+// ("debug", "info", "warn", "error", "off"). The test main turns it off unless
+// VELLICOR_LOG is set.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +22,7 @@ inline void logInfo(std::string_view t) { logMessage(LogLevel::Info, t); }
 inline void logWarn(std::string_view t) { logMessage(LogLevel::Warn, t); }
 inline void logError(std::string_view t) { logMessage(LogLevel::Error, t); }
 
-// True under the test runner (VELLICOR_TEST=1): loud errors become exceptions.
-bool underTest();
+// The level VELLICOR_LOG names, if it names one.
+std::optional<LogLevel> logLevelFromEnvironment();
 
 }  // namespace vel

@@ -44,8 +44,8 @@ void Behaviour::invoke(std::string_view method, double seconds) {
   if (!methods().find(method)) {
     std::string msg = "invoke: no method \"" + std::string(method) + "\" registered on " +
                       (gameObject().name().empty() ? std::string("object") : gameObject().name());
-    if (underTest()) throw UnknownMethodError(msg);
     logError(msg);
+    if (gameObject().scene().engine().errorPolicy() == ErrorPolicy::Throw) throw UnknownMethodError(msg);
     return;
   }
   if (gameObject().isDestroyed()) return;

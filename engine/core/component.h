@@ -70,7 +70,7 @@ class MethodRegistry {
   std::unordered_map<std::string, Call> calls_;
 };
 
-// Thrown (under test) or logged (in the game) when a method name is not registered.
+// Thrown (ErrorPolicy::Throw) when a delayed call names a method that is not registered.
 struct UnknownMethodError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -13,13 +13,12 @@ Engine* g_current = nullptr;
 constexpr double kDueSlack = 1e-9;
 }  // namespace
 
-Engine::Engine() : scene_(*this), rethrow_(underTest()), previous_(g_current) { g_current = this; }
+Engine::Engine() : scene_(*this), policy_(vel::errorPolicy()), previous_(g_current) { g_current = this; }
 
 Engine::~Engine() {
   // Objects first (their platform components unregister from the services), then the
   // services in reverse order of creation.
   shuttingDown_ = true;
-  rethrow_ = false;
   // An onDestroy may create objects; they go too, before any service does.
   for (int round = 0; round < 8 && !scene_.objects_.empty(); ++round) {
     for (auto& o : scene_.objects_) scene_.markDestroyed(*o);
@@ -315,8 +314,8 @@ void Engine::switchScene(const std::string& name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) {
     const std::string msg = "no scene named \"" + name + "\"";
-    if (underTest()) throw std::invalid_argument(msg);
     logError(msg);
+    if (policy_ == ErrorPolicy::Throw) throw std::invalid_argument(msg);
     return;
   }
   for (auto& o : scene_.objects_)

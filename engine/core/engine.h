@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/error_policy.h"
 #include "engine/core/scene.h"
 
 namespace vel {
@@ -107,10 +108,13 @@ class Engine {
     return o ? static_cast<T*>(it->second.behaviour) : nullptr;
   }
 
-  // Exceptions escaping a hook, delayed call or routine are logged; under test they
-  // are thrown on (so a test sees its fault), unless turned off here. A FatalError
-  // (fatal_error.h) is always thrown on, out of step(), except during shutdown.
-  void setRethrowHookErrors(bool on) { rethrow_ = on; }
+  // What this engine does with an exception escaping a hook, delayed call or routine,
+  // a delayed call by an unregistered name and a load of an unknown scene: log it and
+  // go on, or log it and throw it on out of step() (engine/base/error_policy.h). It
+  // starts as the process-wide policy. A FatalError (fatal_error.h) is always thrown
+  // on, except during shutdown, when everything is only logged.
+  void setErrorPolicy(ErrorPolicy policy) { policy_ = policy; }
+  ErrorPolicy errorPolicy() const { return policy_; }
 
   // Scheduling, used by Behaviour and Scene.
   void scheduleInvoke(Behaviour& owner, std::string method, double seconds);
@@ -172,7 +176,7 @@ class Engine {
   std::uint64_t frame_ = 0;
   std::uint64_t sceneStartFrame_ = 0;
   bool quitRequested_ = false;
-  bool rethrow_;
+  ErrorPolicy policy_;
   bool shuttingDown_ = false;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::optional<std::string> requestedScene_;

@@ -17,7 +17,7 @@ void Engine::guarded(const char* what, F&& f) {
     logError(std::string(what) + ": " + e.what());
   } catch (const std::exception& e) {
     logError(std::string(what) + ": " + e.what());
-    if (rethrow_) throw;
+    if (policy_ == ErrorPolicy::Throw && !shuttingDown_) throw;
   }
 }
 

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/prefs.h"
+#include "tests/test_main.h"
 
 namespace {
 
@@ -83,6 +85,15 @@ TEST_F(PrefKeysTest, MisusedKeysAreCaught) {
   EXPECT_THROW(prefInt(PrefKey::nextR), std::logic_error);          // date text
   EXPECT_THROW(setPrefText(PrefKey::musicEnable, "1"), std::logic_error);  // an integer
   EXPECT_FALSE(vel::prefs().hasKey("no_such_key"));
+}
+
+TEST_F(PrefKeysTest, TheGameLogsAMisusedKeyAndGoesOn) {
+  testmain::ScopedErrorPolicy game(testmain::policyAtStart());
+  setPrefText(PrefKey::nextR, "1/2/2030 10:00:00 AM");
+  EXPECT_NO_THROW(EXPECT_EQ(prefInt(PrefKey::nextR), 0));
+  EXPECT_NE(vel::lastLogLine().find("\"nextR\" holds text"), std::string::npos) << vel::lastLogLine();
+  EXPECT_NO_THROW(setPrefInt("no_such_key", 1));
+  EXPECT_NE(vel::lastLogLine().find("\"no_such_key\" is not in the register"), std::string::npos);
 }
 
 }  // namespace

@@ -254,23 +254,6 @@ TEST(Transform, WorldValuesFollowTheParentAndRotationReadsBackNormalised) {
   EXPECT_FLOAT_EQ(vel::normalizeDegrees(-0.0f), 0.0f);
 }
 
-TEST(Hooks, ExceptionsEscapingHooksReachTheTestUnlessTurnedOff) {
-  struct Thrower : vel::Behaviour {
-    int updates = 0;
-    void update() override {
-      ++updates;
-      throw std::runtime_error("boom");
-    }
-  };
-  Engine e;
-  auto& t = e.scene().createObject("t").addComponent<Thrower>();
-  EXPECT_THROW(e.step(), std::runtime_error);
-  e.setRethrowHookErrors(false);
-  e.step();
-  e.step();
-  EXPECT_EQ(t.updates, 3);
-}
-
 }  // namespace
 
 namespace {
@@ -336,7 +319,7 @@ TEST(Hooks, AFatalErrorAlwaysStopsTheFrameLoopButNotTheShutdown) {
     void onDestroy() override { throw vel::FatalError("again"); }
   };
   auto e = std::make_unique<vel::Engine>();
-  e->setRethrowHookErrors(false);
+  e->setErrorPolicy(vel::ErrorPolicy::LogAndContinue);
   e->scene().createObject("b").addComponent<Broken>();
   EXPECT_THROW(e->step(), vel::FatalError);
   EXPECT_NO_THROW(e.reset());

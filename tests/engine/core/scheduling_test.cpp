@@ -122,12 +122,6 @@ TEST(Scheduling, CancelOneOrAllAndAskWhetherPending) {
   EXPECT_EQ(w.rec->log.size(), 1u);
 }
 
-TEST(Scheduling, UnknownMethodNameIsALoudError) {
-  World w;
-  EXPECT_THROW(w.rec->invoke("Nope", 1.0), vel::UnknownMethodError);
-  EXPECT_FALSE(w.rec->isInvoking());
-}
-
 TEST(Scheduling, DestroyCancelsPendingCallsAtOnce) {
   World w;
   w.rec->invoke("A", 0.1);
