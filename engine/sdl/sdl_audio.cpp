@@ -3,10 +3,37 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/sdl/stderr_capture.h"
 
 namespace vel {
 
+namespace {
+
+// What the sound libraries printed while the device opened goes to the debug log only:
+// the caller says in one line what it means.
+void logChatter(const std::string& text) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    if (end > from) logDebug("audio: " + text.substr(from, end - from));
+    from = end + 1;
+  }
+}
+
+}  // namespace
+
 Result<std::shared_ptr<SdlAudio>> SdlAudio::open() {
+  StderrCapture held;
+  auto device = openDevice();
+  logChatter(held.release());
+  return device;
+}
+
+Result<std::shared_ptr<SdlAudio>> SdlAudio::openDevice() {
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return Error{std::string("no audio: ") + SDL_GetError()};
   SDL_AudioSpec want{}, have{};

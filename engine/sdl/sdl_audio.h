@@ -10,7 +10,8 @@ namespace vel {
 
 class SdlAudio : public AudioBackend {
  public:
-  // Opens the default output device (starting SDL's audio part if needed).
+  // Opens the default output device (starting SDL's audio part if needed). What the
+  // sound libraries print meanwhile goes to the debug log, not to stderr.
   static Result<std::shared_ptr<SdlAudio>> open();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -22,6 +23,7 @@ class SdlAudio : public AudioBackend {
 
  private:
   SdlAudio(std::uint32_t device, int rate) : device_(device), synth_(rate) {}
+  static Result<std::shared_ptr<SdlAudio>> openDevice();
   static void fill(void* self, std::uint8_t* stream, int len);
   std::uint32_t device_;
   ToneSynth synth_;  // touched by the audio thread: only under the device lock

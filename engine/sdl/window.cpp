@@ -88,7 +88,7 @@ Status runWindow(Engine& engine, const WindowOptions& options) {
     if (auto dev = SdlAudio::open())
       audio.setBackend(*dev);
     else
-      logWarn(dev.error().message + "; the game stays silent");
+      logWarn("the game runs without audio (" + dev.error().message + ")");
   }
 
   Input& input = engine.service<Input>();
