@@ -1,47 +1,40 @@
 // The game executable: parses the command line, opens the data directory and the
 // preference store, builds the first scene and runs the frame loop, in a window or
 // headless.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
+#include "app/fatal_message.h"
+#include "app/headless.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/window.h"
-#include "data/save_file_error.h"
 #include "engine/base/files.h"
-#include "engine/base/log.h"
 #include "engine/base/prefs.h"
 #include "engine/base/random.h"
 #include "engine/core/engine.h"
 #include "engine/core/persistence.h"
+#include "lsan_defaults.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
-// Runs N frames as fast as possible, or paced at 50 a second until stopped.
-void runHeadless(vel::Engine& engine, const app::Options& opts) {
-  if (opts.frames) {
-    for (std::uint64_t i = 0; i < *opts.frames && !engine.quitRequested() && !g_stop; ++i) engine.step();
-    return;
-  }
-  using clock = std::chrono::steady_clock;
-  auto next = clock::now();
-  while (!engine.quitRequested() && !g_stop) {
-    engine.step();
-    next += std::chrono::milliseconds(20);
-    std::this_thread::sleep_until(next);
-  }
-}
-
 int fail(const std::string& message) {
   std::fprintf(stderr, "vellicor: %s\n", message.c_str());
   return 1;
+}
+
+std::string joined(const std::vector<std::string_view>& names) {
+  std::string out;
+  for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
+  return out;
 }
 
 }  // namespace
@@ -50,13 +43,20 @@ int main(int argc, char** argv) {
   std::string error;
   auto parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!parsed) {
-    std::fprintf(stderr, "vellicor: %s\n%s", error.c_str(), app::usageText());
+    std::fprintf(stderr, "vellicor: %s\n%s", error.c_str(), app::usageText().c_str());
     return 2;
   }
   const app::Options& opts = *parsed;
   if (opts.help) {
-    std::fputs(app::usageText(), stdout);
+    std::fputs(app::usageText().c_str(), stdout);
     return 0;
+  }
+  const std::vector<std::string_view> scenes = app::sceneNames();
+  const std::string first = opts.scene.empty() ? std::string(app::defaultScene()) : opts.scene;
+  if (std::find(scenes.begin(), scenes.end(), first) == scenes.end()) {
+    std::fprintf(stderr, "vellicor: no scene named \"%s\"; the scenes are: %s\n", first.c_str(),
+                 joined(scenes).c_str());
+    return 2;
   }
 
   if (!opts.dataDir.empty()) vel::setDataDir(opts.dataDir);
@@ -76,11 +76,6 @@ int main(int argc, char** argv) {
   vel::Engine engine;
   app::registerGameScenes(engine);
   vel::attachPreferenceSaving(engine);
-  const std::string first = opts.scene.empty() ? app::defaultScene(engine) : opts.scene;
-  if (!engine.hasScene(first)) {
-    std::fprintf(stderr, "vellicor: no scene named \"%s\"\n%s", first.c_str(), app::usageText());
-    return 2;
-  }
 
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
@@ -88,17 +83,24 @@ int main(int argc, char** argv) {
   try {
     engine.loadSceneNow(first);
     if (!opts.screenshot.empty()) {
-      runHeadless(engine, opts);
+      app::runHeadless(engine, opts, &g_stop);
       if (!app::takeScreenshot(engine, opts.screenshot)) code = 1;
-    } else if (opts.headless || !app::runWindowed(engine, opts, &g_stop)) {
-      if (opts.headless) vel::logInfo("running headless");
-      runHeadless(engine, opts);
+    } else {
+      std::string noWindow;
+      if (!opts.headless) {
+        const vel::Status windowed = app::runWindowed(engine, opts, &g_stop);
+        if (!windowed) noWindow = windowed.error().message;
+      }
+      if (opts.headless || !noWindow.empty()) {
+        const std::string notice = app::headlessNotice(noWindow, opts.frames.has_value());
+        if (!notice.empty()) std::fprintf(stderr, "vellicor: %s\n", notice.c_str());
+        app::runHeadless(engine, opts, &g_stop);
+      }
     }
   } catch (const SaveFileError& e) {
-    // A save file that cannot be read stops the game; it and everything else stay as they are.
-    app::showFatalMessage("a save file cannot be read",
-                          std::string(e.what()) + "\nThe game has stopped and left the file untouched.",
-                          !opts.headless && opts.screenshot.empty());
+    // A save file that cannot be read or written stops the game; nothing more is written.
+    const app::FatalMessage m = app::saveFailureMessage(e);
+    app::showFatalMessage(m.title, m.text, !opts.headless && opts.screenshot.empty());
     return 1;
   } catch (const std::exception& e) {
     return fail(e.what());

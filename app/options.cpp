@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/scenes.h"
+
 namespace app {
 namespace {
 
@@ -13,13 +15,17 @@ bool parseNumber(const std::string& text, std::uint64_t& out) {
 
 }  // namespace
 
-const char* usageText() {
+std::string usageText() {
+  const std::string first(defaultScene());
+  const std::string sceneDefault =
+      first == kTitleScene ? "default " + first + ", the title scene"
+                           : "default " + first + " until the title scene " + std::string(kTitleScene) + " is built";
   return "usage: vellicor [options]\n"
          "  --help             show this text\n"
          "  --headless         run without a window or audio device\n"
          "  --frames N         stop after N frames (50 frames a second)\n"
-         "  --scene NAME       first scene (default CoverScene)\n"
-         "  --seed N           seed of the game's random draws (default: from the clock)\n"
+         "  --scene NAME       first scene (" + sceneDefault + ")\n"
+         "  --seed N           seed of the game's random draws, 0 or more (default: from the clock)\n"
          "  --data-dir DIR     where saves and preferences live\n"
          "                     (default $XDG_DATA_HOME/vellicor or ~/.local/share/vellicor)\n"
          "  --screenshot FILE  render frame N (with --frames N) into a PNG file, then exit\n";
@@ -55,7 +61,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.seed)) {
-        error = "--seed needs a whole number, not \"" + v + "\"";
+        error = "--seed needs a whole number of zero or more, not \"" + v + "\"";
         return std::nullopt;
       }
       o.seedGiven = true;

@@ -20,6 +20,7 @@ struct Options {
 
 // Parses argv; on a wrong flag or value returns nullopt and sets error.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
-const char* usageText();
+// The --help text; it names the scene the game opens on.
+std::string usageText();
 
 }  // namespace app

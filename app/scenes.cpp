@@ -1,5 +1,8 @@
 #include "app/scenes.h"
 
+#include <algorithm>
+#include <string>
+
 #include "data/item_master_data.h"
 #include "data/menu_header.h"
 #include "engine/render/camera.h"
@@ -8,6 +11,8 @@
 
 namespace app {
 namespace {
+
+constexpr std::string_view kPlaceholderScene = "Placeholder";
 
 // What every scene has: the main camera, the interface canvas and the sprite source.
 vel::GameObject& commonSceneObjects(vel::Scene& s) {
@@ -22,20 +27,38 @@ vel::GameObject& commonSceneObjects(vel::Scene& s) {
   return canvas;
 }
 
+// Shown until the title and menu scenes exist: the menu header on its own, so that
+// its refill and resets run against the real save files.
+void buildPlaceholder(vel::Scene& s) {
+  auto& canvas = commonSceneObjects(s);
+  s.instantiate(vel::findTemplate(kMenuHeaderTemplatePath), {}, 0, &canvas);
+}
+
+struct GameScene {
+  std::string_view name;
+  void (*build)(vel::Scene&);
+};
+
+constexpr GameScene kScenes[] = {
+    {kPlaceholderScene, buildPlaceholder},
+};
+
 }  // namespace
 
 void registerGameScenes(vel::Engine& engine) {
   registerMenuHeaderTemplate();
-  // Shown until the title and menu scenes exist: the menu header on its own, so that
-  // its refill and resets run against the real save files.
-  engine.registerScene("Placeholder", [](vel::Scene& s) {
-    auto& canvas = commonSceneObjects(s);
-    s.instantiate(vel::findTemplate(kMenuHeaderTemplatePath), {}, 0, &canvas);
-  });
+  for (const GameScene& scene : kScenes) engine.registerScene(std::string(scene.name), scene.build);
 }
 
-const char* defaultScene(const vel::Engine& engine) {
-  return engine.hasScene("CoverScene") ? "CoverScene" : "Placeholder";
+std::vector<std::string_view> sceneNames() {
+  std::vector<std::string_view> names;
+  for (const GameScene& scene : kScenes) names.push_back(scene.name);
+  return names;
+}
+
+std::string_view defaultScene() {
+  const auto names = sceneNames();
+  return std::find(names.begin(), names.end(), kTitleScene) != names.end() ? kTitleScene : kPlaceholderScene;
 }
 
 }  // namespace app

@@ -11,15 +11,11 @@
 
 namespace app {
 
-bool runWindowed(vel::Engine& engine, const Options& opts, const volatile std::sig_atomic_t* stop) {
+vel::Status runWindowed(vel::Engine& engine, const Options& opts, const volatile std::sig_atomic_t* stop) {
   vel::WindowOptions w;
   w.frames = opts.frames;
   w.stop = stop;
-  if (vel::Status st = vel::runWindow(engine, w); !st) {
-    std::fprintf(stderr, "vellicor: %s; running headless\n", st.error().message.c_str());
-    return false;
-  }
-  return true;
+  return vel::runWindow(engine, w);
 }
 
 bool takeScreenshot(vel::Engine& engine, const std::string& file) {

@@ -57,7 +57,7 @@ int rewrite(const std::string& in, const std::string& outPath, std::ostream& err
 }
 
 // The ten loads: a missing file is written with its default (the first run for the player).
-int loadAll(const std::string& dir, std::ostream& err) {
+int loadAll(std::ostream& err) {
   try {
     SaveSystem::LoadPlayer();
     SaveSystem::LoadItemOwn();
@@ -70,7 +70,7 @@ int loadAll(const std::string& dir, std::ostream& err) {
     SaveSystem::LoadCodeReward();
     SaveSystem::LoadConsume();
   } catch (const SaveFileError& e) {
-    err << "savedump: " << dir << ": " << e.what() << "\n";
+    err << "savedump: " << e.what() << "\n";  // it names the file by its full path
     return e.kind() == SaveFileError::Kind::WriteFailed || e.kind() == SaveFileError::Kind::Unreadable
                ? vel::nrbf::kSavedumpUsage
                : vel::nrbf::kSavedumpDamaged;
@@ -92,7 +92,7 @@ int defaults(const std::string& dir, std::ostream& out, std::ostream& err) {
     err << "savedump: " << dir << ": " << s.error().message << " (the file was left as it is)\n";
     return vel::nrbf::kSavedumpUsage;
   }
-  int rc = loadAll(dir, err);
+  int rc = loadAll(err);
   // Also after a failed load: a first run that already wrote the player keeps its keys.
   if (vel::Status s = vel::prefs().save(); !s) {
     err << "savedump: " << dir << ": " << s.error().message << "\n";
@@ -112,8 +112,10 @@ int runGameSavedump(std::span<const std::string_view> args, std::ostream& out, s
   if (args.size() == 1 && !args[0].starts_with("-")) return printFile(std::string(args[0]), out, err);
   if (args.size() == 3 && args[0] == "--rewrite") return rewrite(std::string(args[1]), std::string(args[2]), err);
   if (args.size() == 2 && args[0] == "--defaults") return defaults(std::string(args[1]), out, err);
-  err << "usage: savedump FILE\n"
-         "       savedump --rewrite IN OUT\n"
-         "       savedump --defaults DIR\n";
-  return vel::nrbf::kSavedumpUsage;
+  const bool help = args.size() == 1 && (args[0] == "--help" || args[0] == "-h");
+  (help ? out : err) << "usage: savedump FILE\n"
+                        "       savedump --rewrite IN OUT\n"
+                        "       savedump --defaults DIR\n"
+                        "       savedump --help\n";
+  return help ? vel::nrbf::kSavedumpOk : vel::nrbf::kSavedumpUsage;
 }

@@ -10,6 +10,10 @@
 //                              keys are kept in DIR's preference file) and prints the names
 //                              of the save files found there; an unreadable preference file
 //                              stops it before anything is written (exit 2)
+//   savedump --help            prints the usage to stdout (exit 0)
+// A save file that --defaults cannot read or write: one line "savedump: <what>" naming
+// the file by its full path (data/save_file_error.h), exit 1 for a damaged file or
+// another record, 2 when it cannot be read or written.
 // A stream of a record class that cannot be read as that record: one line
 // "savedump: FILE: damaged save file: <reason>", exit 1, nothing written. Other messages
 // and exit codes are those of the generic savedump (engine/nrbf/dump_command.h); bad

@@ -8,7 +8,6 @@
 #include "data/save_defaults.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
-#include "engine/base/log.h"
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/view.h"
 #include "engine/nrbf/writer.h"
@@ -50,10 +49,9 @@ template <> constexpr std::string_view kFileOf<RewardData> = kRewardFile;
 template <> constexpr std::string_view kFileOf<CodeData> = kCodeFile;
 template <> constexpr std::string_view kFileOf<ConsumeData> = kConsumeFile;
 
+// Not logged here: whoever stops the game on it tells the player, once.
 [[noreturn]] void fail(Kind kind, std::string_view file, std::string reason) {
-  SaveFileError e(kind, std::string(file), std::move(reason));
-  vel::logError(e.what());
-  throw e;
+  throw SaveFileError(kind, std::string(file), std::move(reason));
 }
 
 fs::path pathOf(std::string_view file, Kind kindOnFailure) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
+#include "lsan_defaults.h"
 
 namespace testmain {
 namespace {

@@ -36,6 +36,15 @@ struct DataDirState {
   std::mutex mutex;
   fs::path dir;
   bool chosen = false;
+
+  // Call with the mutex held.
+  const fs::path& choose() {
+    if (!chosen) {
+      dir = defaultDataDir();
+      chosen = true;
+    }
+    return dir;
+  }
 };
 DataDirState& dataDirState() {
   static DataDirState s;
@@ -168,14 +177,17 @@ void setDataDir(const fs::path& dir) {
 Result<fs::path> dataDir() {
   auto& s = dataDirState();
   std::lock_guard lock(s.mutex);
-  if (!s.chosen) {
-    s.dir = defaultDataDir();
-    s.chosen = true;
-  }
+  const fs::path& dir = s.choose();
   std::error_code ec;
-  fs::create_directories(s.dir, ec);
-  if (ec) return Error{s.dir.string() + ": cannot create data directory: " + ec.message()};
-  return s.dir;
+  fs::create_directories(dir, ec);
+  if (ec) return Error{dir.string() + ": cannot create data directory: " + ec.message()};
+  return dir;
+}
+
+fs::path chosenDataDir() {
+  auto& s = dataDirState();
+  std::lock_guard lock(s.mutex);
+  return s.choose();
 }
 
 }  // namespace vel

@@ -36,5 +36,7 @@ std::filesystem::path defaultDataDir();
 void setDataDir(const std::filesystem::path& dir);
 // The directory, created if missing; fails when it cannot be created.
 Result<std::filesystem::path> dataDir();
+// The directory chosen, without creating it (for messages about files in it).
+std::filesystem::path chosenDataDir();
 
 }  // namespace vel

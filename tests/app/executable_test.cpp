@@ -1,14 +1,24 @@
-// The game executable as a player starts it: exit statuses, and files it must leave alone.
+// The game executable as a player starts it: exit statuses, what it says, and files it
+// must leave alone.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
+
+#include "app/scenes.h"
 
 namespace {
 
@@ -19,48 +29,192 @@ std::string readAll(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-int runGame(const std::string& args) {
-  const int rc = std::system((std::string(VELLICOR_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+void writeAll(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
 }
 
-TEST(Executable, ExitStatusForUsageErrorsHelpAndAHeadlessRun) {
-  const auto dir = fs::temp_directory_path() / ("vel_app_" + std::to_string(::getpid()));
-  EXPECT_EQ(runGame("--nope"), 2);
-  EXPECT_EQ(runGame("--frames zero"), 2);
-  EXPECT_EQ(runGame("--help"), 0);
-  EXPECT_EQ(runGame("--headless --frames 5 --scene NoSuchScene --data-dir " + dir.string()), 2);
-  EXPECT_EQ(runGame("--headless --frames 5 --seed 1 --data-dir " + dir.string()), 0);
-  fs::remove_all(dir);
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
-TEST(Executable, ADamagedPreferenceFileStopsTheGameAndIsKept) {
-  const auto dir = fs::temp_directory_path() / ("vel_app_bad_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const auto file = dir / "preferences.txt";
-  { std::FILE* f = std::fopen(file.c_str(), "w"); std::fputs("garbage\n", f); std::fclose(f); }
-  EXPECT_EQ(runGame("--headless --frames 5 --data-dir " + dir.string()), 1);
-  std::FILE* f = std::fopen(file.c_str(), "r");
-  char buf[32] = {};
-  ASSERT_NE(std::fgets(buf, sizeof buf, f), nullptr);
-  std::fclose(f);
-  EXPECT_STREQ(buf, "garbage\n");
-  fs::remove_all(dir);
+// A folder of this test's own, removed afterwards.
+class ExecutableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / ("vel_app_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "out");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  struct Run {
+    int status;
+    std::string out, err;
+  };
+
+  // Runs the game with these arguments (and environment settings before them).
+  Run run(const std::string& args, const std::string& env = "") const {
+    const fs::path out = root_ / "out" / "stdout", err = root_ / "out" / "stderr";
+    const std::string command =
+        env + " " + VELLICOR_BINARY + " " + args + " >" + out.string() + " 2>" + err.string() + " </dev/null";
+    const int rc = std::system(command.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, readAll(out), readAll(err)};
+  }
+
+  fs::path data() const { return root_ / "data"; }
+
+  fs::path root_;
+};
+
+TEST_F(ExecutableTest, ExitStatusForUsageErrorsHelpAndAHeadlessRun) {
+  EXPECT_EQ(run("--nope").status, 2);
+  EXPECT_EQ(run("--frames zero").status, 2);
+  EXPECT_EQ(run("--help").status, 0);
+  const Run ok = run("--headless --frames 5 --seed 1 --data-dir " + data().string());
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.err, "") << "a headless run of N frames has nothing to say";
 }
 
+TEST_F(ExecutableTest, AnUnknownSceneListsTheScenesThereAre) {
+  const Run r = run("--headless --frames 5 --scene NoSuchScene --data-dir " + data().string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("no scene named \"NoSuchScene\"; the scenes are: "), std::string::npos) << r.err;
+  for (std::string_view name : app::sceneNames()) EXPECT_NE(r.err.find(name), std::string::npos) << name;
+  EXPECT_FALSE(fs::exists(data())) << "nothing was made";
+}
 
-TEST(Executable, ADamagedSaveFileStopsTheGameAndNothingIsWritten) {
-  const auto dir = fs::temp_directory_path() / ("vel_app_save_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  ASSERT_EQ(runGame("--headless --frames 5 --data-dir " + dir.string()), 0);  // first run writes the defaults
-  const std::string whole = readAll(dir / "player.wps");
-  ASSERT_GT(whole.size(), 40u);
-  { std::ofstream out(dir / "player.wps", std::ios::binary | std::ios::trunc); out << whole.substr(0, 40); }
-  const std::string prefsBefore = readAll(dir / "preferences.txt");
-  EXPECT_EQ(runGame("--headless --frames 5 --data-dir " + dir.string()), 1);
-  EXPECT_EQ(readAll(dir / "player.wps"), whole.substr(0, 40));
-  EXPECT_EQ(readAll(dir / "preferences.txt"), prefsBefore);
-  fs::remove_all(dir);
+TEST_F(ExecutableTest, ADamagedPreferenceFileStopsTheGameAndIsKept) {
+  fs::create_directories(data());
+  writeAll(data() / "preferences.txt", "garbage\n");
+  EXPECT_EQ(run("--headless --frames 5 --data-dir " + data().string()).status, 1);
+  EXPECT_EQ(readAll(data() / "preferences.txt"), "garbage\n");
+}
+
+// Every entry of a data directory, with the bytes of the game's own files.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    const bool ours = e.is_regular_file() && (e.path().extension() == ".wps" || name == "preferences.txt");
+    out[name] = e.is_directory() ? "<folder>" : ours ? readAll(e.path()) : "";
+  }
+  return out;
+}
+
+TEST_F(ExecutableTest, ASaveFileThatCannotBeReadOrWrittenStopsTheGameWithOneMessageNamingIt) {
+  const bool root = ::geteuid() == 0;
+  // A finished first run in `dir`, for the cases that spoil one of its files.
+  auto firstRun = [this](const fs::path& dir) {
+    EXPECT_EQ(run("--headless --frames 5 --data-dir " + dir.string()).status, 0);
+  };
+  struct Case {
+    const char* what;
+    std::function<fs::path(const fs::path&)> prepare;  // from a fresh folder, the data directory
+    const char* title;
+    const char* kind;  // how the message starts, before the path
+  };
+  const Case cases[] = {
+      {"damaged file",
+       [&](const fs::path& dir) {
+         firstRun(dir);
+         writeAll(dir / "player.wps", readAll(dir / "player.wps").substr(0, 40));
+         return dir;
+       },
+       "a save file cannot be read", "damaged save file"},
+      {"file of another record class",
+       [&](const fs::path& dir) {
+         firstRun(dir);
+         const std::string calendar = readAll(dir / "reward.wps");
+         EXPECT_FALSE(calendar.empty());
+         writeAll(dir / "player.wps", calendar);
+         return dir;
+       },
+       "a save file cannot be read", "save file holds another record"},
+      {"unwritable directory",
+       [root](const fs::path& dir) {
+         if (root) return fs::path("/proc/sys");  // root writes everywhere else
+         fs::create_directories(dir);
+         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+         return dir;
+       },
+       "a save file cannot be written", "cannot write save file"},
+      {"a directory where a file should be",
+       [](const fs::path& dir) {
+         fs::create_directories(dir / "player.wps");
+         return dir;
+       },
+       "a save file cannot be read", "cannot read save file"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = c.prepare(root_ / ("case" + std::to_string(++n)));
+    const auto before = snapshot(dir);
+    const Run r = run("--headless --frames 5 --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 1);
+    const std::string message = std::string(c.kind) + " " + (dir / "player.wps").string() + ": ";
+    EXPECT_NE(r.err.find(std::string(c.title) + ": " + message), std::string::npos) << r.err;
+    EXPECT_EQ(count(r.err, message), 1u) << "said once: " << r.err;
+    EXPECT_EQ(snapshot(dir), before) << "nothing was written";
+    if (dir.string().starts_with(root_.string())) fs::permissions(dir, fs::perms::owner_all);
+  }
+}
+
+// Reads what a child writes to `fd` until `until` shows up or the pipe closes.
+std::string readUntil(int fd, const std::string& until) {
+  std::string text;
+  char buf[512];
+  while (until.empty() || text.find(until) == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 60'000) <= 0) break;  // a watchdog, not a measure
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCStopsIt) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const std::string dir = data().string();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(pipeFds[1], STDERR_FILENO);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(null, STDOUT_FILENO);
+    ::execl(VELLICOR_BINARY, VELLICOR_BINARY, "--headless", "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipeFds[1]);
+  std::string err = readUntil(pipeFds[0], "Ctrl-C");
+  ::kill(pid, SIGINT);
+  err += readUntil(pipeFds[0], "");
+  ::close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+  EXPECT_EQ(err, "vellicor: running headless until stopped: press Ctrl-C to quit\n");
+  EXPECT_NE(readAll(data() / "preferences.txt").find("music_enable"), std::string::npos) << "saved on the way out";
+}
+
+TEST_F(ExecutableTest, InARealWindowWithoutSoundTheGameSaysSoOnceAndExitsCleanly) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  // A sound device that is never there, so that every machine runs the silent start;
+  // the leak checks of a sanitizer build run with the suppressions built into the game.
+  const Run r = run("--frames 10 --data-dir " + data().string(),
+                    "env -u LSAN_OPTIONS SDL_AUDIODRIVER=alsa AUDIODEV=vellicor-no-such-device xvfb-run -a");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count(r.err, "\n"), 1u) << r.err;
+  EXPECT_EQ(r.err.rfind("vellicor warn: the game runs without audio (", 0), 0u) << r.err;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The command line: every flag, and the wrong flags and values that are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/options.h"
+#include "app/scenes.h"
 
 namespace {
 
@@ -44,6 +46,37 @@ TEST(Options, WrongFlagsAndValuesAreRejectedWithAReason) {
     std::string err;
     EXPECT_FALSE(parse(args, &err)) << args[0];
     EXPECT_FALSE(err.empty()) << args[0];
+  }
+}
+
+TEST(Options, AWrongNumberSaysWhatANumberMayBe) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--seed", "-1"}, "--seed needs a whole number of zero or more, not \"-1\""},
+      {{"--seed", "1.5"}, "--seed needs a whole number of zero or more, not \"1.5\""},
+      {{"--frames", "0"}, "--frames needs a positive whole number, not \"0\""},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    EXPECT_FALSE(parse(c.args, &err));
+    EXPECT_EQ(err, c.error);
+  }
+  EXPECT_EQ(parse({"--seed", "0"})->seed, 0u);
+}
+
+TEST(Options, HelpNamesTheSceneTheGameOpensOn) {
+  const std::string usage = app::usageText();
+  const std::string first(app::defaultScene());
+  EXPECT_NE(usage.find("--scene NAME       first scene (default " + first), std::string::npos) << usage;
+  const auto names = app::sceneNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), first), names.end()) << first << " is not listed";
+  vel::Engine engine;
+  app::registerGameScenes(engine);
+  for (std::string_view name : names) EXPECT_TRUE(engine.hasScene(name)) << name;
+  if (first != app::kTitleScene) {  // until the title exists, the help says it is not there yet
+    EXPECT_NE(usage.find("until the title scene CoverScene is built"), std::string::npos) << usage;
   }
 }
 

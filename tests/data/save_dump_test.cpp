@@ -172,4 +172,25 @@ TEST_F(SaveDumpTest, DefaultsStopsAtADamagedFileAndLeavesIt) {
   EXPECT_EQ(run({"--defaults"}).rc, 2);
 }
 
+TEST_F(SaveDumpTest, DefaultsNamesAFileItCannotWriteByItsFullPath) {
+  // Nobody, not even root, creates files in /proc/sys.
+  DumpRun r = run({"--defaults", "/proc/sys"});
+  EXPECT_EQ(r.rc, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("savedump: cannot write save file /proc/sys/player.wps: ", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find("/proc/sys/player.wps", r.err.find("/proc/sys/player.wps") + 1), std::string::npos)
+      << "the path once: " << r.err;
+}
+
+TEST_F(SaveDumpTest, HelpGoesToStandardOutputAndWrongArgumentsToErrors) {
+  DumpRun help = run({"--help"});
+  EXPECT_EQ(help.rc, 0);
+  EXPECT_EQ(help.out.rfind("usage: savedump FILE\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+  DumpRun wrong = run({"--bogus", "x"});
+  EXPECT_EQ(wrong.rc, 2);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_EQ(wrong.err, help.out);
+}
+
 }  // namespace

@@ -242,7 +242,8 @@ TEST_F(SaveFilesTest, DamagedFilesGiveOneTypedErrorAndStayUntouched) {
       } catch (const SaveFileError& e) {
         EXPECT_EQ(e.kind(), d.kind);
         EXPECT_EQ(e.file(), c.name);
-        EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos);
+        EXPECT_EQ(e.path(), file(c.name));
+        EXPECT_NE(std::string(e.what()).find(file(c.name).string()), std::string::npos) << e.what();
       }
       EXPECT_EQ(readBytes(file(c.name)), bytes);
     }
@@ -278,6 +279,7 @@ TEST_F(SaveFilesTest, AFailedSaveLeavesTheOldFileLoadable) {
             } catch (const SaveFileError& e) {
               EXPECT_EQ(e.kind(), Kind::WriteFailed);
               EXPECT_EQ(e.file(), c.name);
+              EXPECT_EQ(e.path(), file(c.name));
               throw;
             }
           },
