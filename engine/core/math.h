@@ -32,6 +32,11 @@ struct Vec3 {
   constexpr Vec2 xy() const { return {x, y}; }
 };
 
+// Neither coordinate NaN nor infinite (of a position, only x and y count: z orders
+// drawing and goes nowhere else).
+inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool isFinite(Vec3 v) { return isFinite(v.xy()); }
+
 inline constexpr float kPi = 3.14159265358979323846f;
 inline float degToRad(float d) { return d * (kPi / 180.0f); }
 inline float radToDeg(float r) { return r * (180.0f / kPi); }

@@ -1,5 +1,6 @@
 #pragma once
-// The bridge between the game's world units and Box2D's metres, kept in one place.
+// The bridge between the game's values and Box2D's (units and metres, body types), kept
+// in one place. Box2D takes no NaN or infinity: check values with vel::isFinite first.
 //
 // One world unit is one metre. The playfield (about 5.4 x 9.6 units) and what moves on
 // it (balls of one or two tenths of a unit, bricks of about half a unit) lie in the size
@@ -12,6 +13,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/math.h"
+#include "engine/physics/rigid_body.h"
 
 namespace vel {
 
@@ -21,5 +23,14 @@ inline b2Vec2 toMeters(Vec2 v) { return {v.x * kMetersPerUnit, v.y * kMetersPerU
 inline float toMeters(float units) { return units * kMetersPerUnit; }
 inline Vec2 toUnits(const b2Vec2& v) { return {v.x / kMetersPerUnit, v.y / kMetersPerUnit}; }
 inline float toUnits(float meters) { return meters / kMetersPerUnit; }
+
+inline b2BodyType toBox2D(BodyType t) {
+  switch (t) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: break;
+  }
+  return b2_dynamicBody;
+}
 
 }  // namespace vel

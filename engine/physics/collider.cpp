@@ -84,7 +84,7 @@ void Collider::setMask(std::uint16_t bits) {
 }
 
 void Collider::setOffset(Vec2 o) {
-  if (!std::isfinite(o.x) || !std::isfinite(o.y)) {
+  if (!isFinite(o)) {
     logError("collider: offset ignored: not a finite vector");
     return;
   }
@@ -168,7 +168,7 @@ void CircleCollider::rebuildShape() {
 }
 
 void BoxCollider::setSize(Vec2 s) {
-  if (!std::isfinite(s.x) || !std::isfinite(s.y) || s.x <= 0 || s.y <= 0) {
+  if (!isFinite(s) || s.x <= 0 || s.y <= 0) {
     rejected("box size", s.x <= 0 || !std::isfinite(s.x) ? s.x : s.y);
     return;
   }

@@ -67,7 +67,7 @@ PhysicsWorld::~PhysicsWorld() {
 Vec2 PhysicsWorld::gravity() const { return toUnits(world_->GetGravity()); }
 
 void PhysicsWorld::setGravity(Vec2 g) {
-  if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
+  if (!isFinite(g)) {
     logError("physics: gravity ignored: not a finite vector");
     return;
   }

@@ -110,7 +110,7 @@ std::vector<std::vector<Vec2>> earClip(const std::vector<Vec2>& p) {
 
 Result<std::vector<std::vector<Vec2>>> splitConvex(const std::vector<Vec2>& points) {
   for (Vec2 v : points)
-    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return Error{"polygon has a non-finite point"};
+    if (!isFinite(v)) return Error{"polygon has a non-finite point"};
   std::vector<Vec2> p = simplify(points);
   if (p.size() < 3) return Error{"polygon needs at least three points that are not on one line"};
   const double area = signedArea(p);

@@ -11,19 +11,8 @@
 namespace vel {
 namespace {
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 void rejected(const char* what, const std::string& why) {
   logError(std::string("rigid body: ") + what + " ignored: " + why);
-}
-
-b2BodyType toBox2D(BodyType t) {
-  switch (t) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
-  }
-  return b2_dynamicBody;
 }
 
 }  // namespace
@@ -60,7 +49,7 @@ void RigidBody::setType(BodyType t) {
 Vec2 RigidBody::velocity() const { return toUnits(body()->GetLinearVelocity()); }
 
 void RigidBody::setVelocity(Vec2 v) {
-  if (!finite(v)) return rejected("velocity", "not a finite vector");
+  if (!isFinite(v)) return rejected("velocity", "not a finite vector");
   body()->SetLinearVelocity(toMeters(v));
 }
 
@@ -72,7 +61,7 @@ void RigidBody::setAngularVelocity(float degreesPerSecond) {
 }
 
 void RigidBody::addForce(Vec2 force) {
-  if (!finite(force)) return rejected("force", "not a finite vector");
+  if (!isFinite(force)) return rejected("force", "not a finite vector");
   body()->ApplyForceToCenter(toMeters(force), true);
 }
 
@@ -106,7 +95,7 @@ Vec2 RigidBody::position() const { return toUnits(body()->GetPosition()); }
 float RigidBody::angle() const { return normalizeDegrees(radToDeg(body()->GetAngle())); }
 
 void RigidBody::teleport(Vec2 p) {
-  if (!finite(p)) return rejected("teleport", "not a finite position");
+  if (!isFinite(p)) return rejected("teleport", "not a finite position");
   b2Body* b = body();
   Transform& t = transform();
   t.setPosition({p.x, p.y, t.position().z});

@@ -16,17 +16,6 @@ namespace {
 
 constexpr float kDensity = 1.0f;  // only shapes the mass distribution (see RigidBody::applyMass)
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-b2BodyType toBox2D(BodyType t) {
-  switch (t) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
-  }
-  return b2_dynamicBody;
-}
-
 bool live(const GameObject& o) { return o.activeInHierarchy() && !o.isDestroyed(); }
 
 // Box2D needs polygons it can keep: no two points closer than its tolerance and a real
@@ -113,7 +102,7 @@ void PhysicsWorld::createBody(RigidBody& rb) {
   const Vec3 p = t.position();
   b2BodyDef def;
   def.type = toBox2D(rb.type_);
-  if (finite(p)) def.position = toMeters(p.xy());
+  if (isFinite(p)) def.position = toMeters(p.xy());
   def.angle = degToRad(t.rotation());
   def.gravityScale = rb.gravityScale_;
   def.bullet = rb.bullet_;
@@ -174,7 +163,7 @@ void PhysicsWorld::syncBody(RigidBody& rb) {
   const Vec3 p = t.position();
   const float r = t.rotation();
   if (p == rb.seenPosition_ && r == rb.seenRotation_) return;
-  if (!finite(p)) {
+  if (!isFinite(p)) {
     logError("physics: object \"" + o.name() + "\" has a non-finite position; its body stays where it was");
     rb.seenPosition_ = p;
     return;
@@ -191,12 +180,12 @@ void PhysicsWorld::ensureStaticBody(Collider& c) {
   if (!c.staticBody_) {
     b2BodyDef def;
     def.type = b2_staticBody;
-    if (finite(p)) def.position = toMeters(p.xy());
+    if (isFinite(p)) def.position = toMeters(p.xy());
     def.angle = degToRad(r);
     c.staticBody_ = world_->CreateBody(&def);
     markMoved(c);
   } else if (p != c.seenPosition_ || r != c.seenRotation_) {
-    if (finite(p)) c.staticBody_->SetTransform(toMeters(p.xy()), degToRad(r));
+    if (isFinite(p)) c.staticBody_->SetTransform(toMeters(p.xy()), degToRad(r));
     markMoved(c);
   }
   c.seenPosition_ = p;

@@ -1,6 +1,6 @@
 // Bodies in motion: bouncing balls keep their speed and stay in the playfield, fast
-// balls do not tunnel, forces act over one step, bodies and transforms follow each
-// other, and runs repeat exactly.
+// balls do not tunnel, bullets sweep against moving bodies, bodies turn, forces act over
+// one step, bodies and transforms follow each other, and runs repeat exactly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,6 +103,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, FastBall,
                                            TunnelCase{"shield_15", 15.0f, true, true},
                                            TunnelCase{"shield_60", 60.0f, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two dynamic bodies meet by a sweep only when one of them is a bullet: a fast ball
+// against a thin, heavy plank (a moving shield or a boss's wing).
+TEST(Bullet, AFastBallStopsAtAThinDynamicPlankOnlyAsABullet) {
+  const struct {
+    const char* name;
+    bool bullet;
+    bool setOnceMoving;  // switched on after the body took part in a step
+    bool bounces;
+  } cases[] = {
+      {"bullet", true, false, true},
+      {"bullet once moving", true, true, true},
+      {"no bullet", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    vel::Scene& s = e.scene();
+    auto& plank = kit::object(s, "plank", {2.7f, 1.0f});
+    auto& plankBody = plank.addComponent<vel::RigidBody>();
+    plankBody.setGravityScale(0);
+    plankBody.setMass(1000);
+    plank.addComponent<vel::BoxCollider>().setSize({1.0f, 0.02f});
+    vel::RigidBody& ball = kit::ball(s, "ball", {2.7f, 9.0f}, {0.0f, -60.0f}, 0.05f, c.bullet && !c.setOnceMoving);
+    if (c.setOnceMoving) {
+      e.step();
+      ball.setBullet(true);
+    }
+    EXPECT_EQ(ball.isBullet(), c.bullet);
+    e.run(30);
+    EXPECT_EQ(at(ball.gameObject()).y > at(plank).y, c.bounces);
+    EXPECT_EQ(ball.velocity().y > 0, c.bounces);
+  }
+}
+
+TEST(AngularVelocity, TurnsTheBodyAndItsObjectInDegreesASecond) {
+  Engine e;
+  auto& o = kit::object(e.scene(), "wheel", {0, 0});
+  auto& rb = o.addComponent<vel::RigidBody>();
+  rb.setGravityScale(0);
+  o.addComponent<vel::BoxCollider>().setSize({1, 0.2f});
+  rb.setAngularVelocity(-90);  // clockwise
+  e.run(50);
+  EXPECT_NEAR(rb.angularVelocity(), -90.0f, 1e-3f);
+  EXPECT_NEAR(rb.angle(), 270.0f, 0.01f);
+  EXPECT_NEAR(o.transform().rotation(), 270.0f, 0.01f);
+  rb.setAngularVelocity(NAN);
+  EXPECT_NE(vel::lastLogLine().find("angular velocity ignored"), std::string::npos);
+  EXPECT_NEAR(rb.angularVelocity(), -90.0f, 1e-3f);
+  rb.setAngularVelocity(0);
+  e.run(10);
+  EXPECT_NEAR(rb.angle(), 270.0f, 0.01f);
+}
 
 TEST(Force, ActsOverTheNextStepOnlyAndScalesWithMass) {
   struct Row {

@@ -63,23 +63,31 @@ TEST(Lifetime, ASceneLoadReplacesTheBodiesAndDropsTheirReports) {
   EXPECT_GT(log.size(), heard);
 }
 
-// Destroys its own object when it hears, and builds a new physics object when it goes.
+// Builds a new physics object when it goes.
 struct Builder : vel::Behaviour {
+  bool* built = nullptr;
   void onDestroy() override {
     auto& o = gameObject().scene().createObject("late");
     o.addComponent<vel::RigidBody>();
     o.addComponent<vel::CircleCollider>();
+    *built = true;
   }
 };
 
-TEST(Lifetime, TheEngineShutsDownWithBodiesAliveAndEvenNewOnes) {
+// What can go wrong here is a body or collider that reaches into the freed world while
+// the engine shuts down: that shows only as a use-after-free report of the sanitizer
+// build (scripts/test), so this test needs it to fail.
+TEST(Lifetime, ShutdownWithLiveBodiesAndOnesMadeMeanwhileIsCheckedByTheSanitizer) {
   auto e = std::make_unique<Engine>();
   vel::Scene& s = e->scene();
   kit::walls(s, 5.4f, 9.6f);
   kit::ball(s, "ball", {1, 1}, {3, 3});
-  s.createObject("builder").addComponent<Builder>();
+  bool built = false;
+  s.createObject("builder").addComponent<Builder>().built = &built;
   e->run(10);
+  ASSERT_EQ(e->service<vel::PhysicsWorld>().bodyCount(), 1u);
   e.reset();  // objects made during shutdown outlive the world: they must let go of it
+  EXPECT_TRUE(built) << "the shutdown made a physics object while the world was going";
 }
 
 TEST(Lifetime, ABodyTypeChangeKeepsItsColliders) {
