@@ -70,10 +70,11 @@ class GameObject {
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
-  // This object first, then its subtree depth-first; inactive objects only if asked.
+  // This object first, then its subtree depth-first in sibling order; inactive objects
+  // only if asked, objects marked for destruction never.
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (destroyed_ || (!includeInactive && !activeInHierarchy())) return nullptr;
     if (auto* t = getComponent<T>()) return t;
     for (auto* ch : children_)
       if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
@@ -99,7 +100,7 @@ class GameObject {
   friend class Engine;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return;
+    if (destroyed_ || (!includeInactive && !activeInHierarchy())) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (auto* ch : children_) ch->collectInChildren<T>(out, includeInactive);

@@ -19,7 +19,6 @@ class EventTrigger : public Behaviour, public PointerHandler {
  public:
   using Call = std::function<void(PointerEvent&)>;
   void add(EventTriggerType type, Call call) { entries_.push_back({type, std::move(call)}); }
-  std::size_t entryCount() const { return entries_.size(); }
 
   bool handlesPress() const override;
   bool handlesDrag() const override;

@@ -70,7 +70,6 @@ class Input {
   void keyUp(std::string key) { push(KeyUpEvent{std::move(key)}); }
   void text(std::string utf8) { push(TextEvent{std::move(utf8)}); }
   void wheel(Vec2 p, float delta) { push(WheelEvent{p, delta}); }
-  std::size_t pendingEvents() const { return queue_.size(); }
 
   // The snapshot of the current frame.
   int touchCount() const { return static_cast<int>(touches_.size()); }

@@ -196,6 +196,8 @@ TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCStopsIt
   }
   ::close(pipeFds[1]);
   std::string err = readUntil(pipeFds[0], "Ctrl-C");
+  // Once the first frame has written the player, its first-run settings wait to be saved.
+  for (int i = 0; i < 6000 && !fs::exists(data() / "player.wps"); ++i) ::usleep(10'000);  // a watchdog
   ::kill(pid, SIGINT);
   err += readUntil(pipeFds[0], "");
   ::close(pipeFds[0]);
@@ -206,12 +208,54 @@ TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCStopsIt
   EXPECT_NE(readAll(data() / "preferences.txt").find("music_enable"), std::string::npos) << "saved on the way out";
 }
 
+// An X server of this test's own (Xvfb), on a display number it picks itself, so that
+// tests running at the same time never meet.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      const int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, STDIN_FILENO);
+      ::dup2(null, STDOUT_FILENO);
+      ::dup2(null, STDERR_FILENO);
+      const std::string fd = std::to_string(fds[1]);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1080x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    const std::string number = readUntil(fds[0], "\n");  // Xvfb writes it once it listens
+    ::close(fds[0]);
+    if (!number.empty() && number.back() == '\n') display_ = ":" + number.substr(0, number.size() - 1);
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  const std::string& display() const { return display_; }  // "" when Xvfb did not start
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
 TEST_F(ExecutableTest, InARealWindowWithoutSoundTheGameSaysSoOnceAndExitsCleanly) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  VirtualDisplay x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   // A sound device that is never there, so that every machine runs the silent start;
   // the leak checks of a sanitizer build run with the suppressions built into the game.
   const Run r = run("--frames 10 --data-dir " + data().string(),
-                    "env -u LSAN_OPTIONS SDL_AUDIODRIVER=alsa AUDIODEV=vellicor-no-such-device xvfb-run -a");
+                    "env -u LSAN_OPTIONS -u WAYLAND_DISPLAY DISPLAY=" + x.display() +
+                        " SDL_AUDIODRIVER=alsa AUDIODEV=vellicor-no-such-device");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(count(r.err, "\n"), 1u) << r.err;
   EXPECT_EQ(r.err.rfind("vellicor warn: the game runs without audio (", 0), 0u) << r.err;

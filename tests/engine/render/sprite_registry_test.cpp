@@ -1,10 +1,12 @@
 #include "engine/render/sprite_registry.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/base/log.h"
 
@@ -99,7 +101,8 @@ TEST(SpriteRegistry, MalformedManifestIsRejectedAndChangesNothing) {
 }
 
 TEST(SpriteRegistry, LoadsFromFileAndReportsAMissingOne) {
-  auto dir = std::filesystem::temp_directory_path() / "vellicor_sprite_registry_test";
+  // Of this process alone: CTest may run this test twice at once (alone and with its program).
+  auto dir = std::filesystem::temp_directory_path() / ("vellicor_sprite_registry_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   {
     std::ofstream(dir / "sprites.tsv") << kManifest;

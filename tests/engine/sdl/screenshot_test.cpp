@@ -1,6 +1,7 @@
 // Screenshots without a display: a small fixed scene painted by the software
 // renderer matches the committed picture, and a failed save keeps what was there.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 
@@ -97,7 +98,7 @@ struct FixedScene {
 
 TEST(Screenshot, AFixedSceneLooksLikeTheCommittedPicture) {
   FixedScene scene;
-  const fs::path out = fs::path(testing::TempDir()) / "vellicor_fixed_scene.png";
+  const fs::path out = fs::path(testing::TempDir()) / ("vellicor_fixed_scene_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(vel::saveScreenshot(scene.engine.scene(), out).ok());
   if (const char* update = std::getenv("VELLICOR_UPDATE_REFERENCE"); update && std::string(update) == "1") {
     fs::copy_file(out, kReference, fs::copy_options::overwrite_existing);
@@ -134,7 +135,8 @@ TEST(Screenshot, ThePictureShowsTheSceneAtItsPlaces) {
 
 TEST(Screenshot, AFailedSaveKeepsTheOldFile) {
   FixedScene scene;
-  const fs::path dir = fs::path(testing::TempDir()) / "vellicor_shots";
+  // Of this process alone: CTest may run this test twice at once (alone and with its program).
+  const fs::path dir = fs::path(testing::TempDir()) / ("vellicor_shots_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path file = dir / "shot.png";
   ASSERT_TRUE(vel::writeFileAtomic(file, "old").ok());
