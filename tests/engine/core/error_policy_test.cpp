@@ -24,6 +24,10 @@ struct Faulty : vel::Behaviour {
     if (throwInUpdate) throw std::runtime_error("update went wrong");
   }
   void Fail() { throw std::runtime_error("delayed call went wrong"); }
+  vel::Routine failLater() {
+    co_await vel::nextFrame();
+    throw std::runtime_error("routine went wrong");
+  }
   const vel::MethodRegistry& methods() const override {
     static const auto table = vel::MethodRegistry::of<Faulty>({{"Fail", &Faulty::Fail}});
     return table;
@@ -40,6 +44,8 @@ const Misuse kMisuses[] = {
     {"a hook that throws", [](Engine& e, Faulty& f) { f.throwInUpdate = true; e.step(); }, "update went wrong"},
     {"a delayed call whose body throws", [](Engine& e, Faulty& f) { f.invoke("Fail", 0); e.step(); },
      "delayed call went wrong"},
+    {"a routine that throws", [](Engine& e, Faulty& f) { f.startRoutine(f.failLater()); e.step(); },
+     "routine went wrong"},
     {"a delayed call by an unknown name", [](Engine&, Faulty& f) { f.invoke("Nope", 0); }, "no method \"Nope\""},
     {"a load of an unknown scene", [](Engine& e, Faulty&) { e.loadSceneNow("Nowhere"); }, "no scene named \"Nowhere\""},
 };
