@@ -3,6 +3,7 @@
 // VELLICOR_LOG asks for a level ("debug", "info", "warn", "error").
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vel {
 
@@ -19,6 +20,27 @@ inline void logDebug(std::string_view t) { logMessage(LogLevel::Debug, t); }
 inline void logInfo(std::string_view t) { logMessage(LogLevel::Info, t); }
 inline void logWarn(std::string_view t) { logMessage(LogLevel::Warn, t); }
 inline void logError(std::string_view t) { logMessage(LogLevel::Error, t); }
+
+// Sees every message logged while it lives, whatever the level (for tests: which
+// lines were written, and that no secret was). Any thread may log meanwhile.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<std::string> lines() const;
+  // True when some line contains text.
+  bool contains(std::string_view text) const;
+  // How many lines are exactly text.
+  int count(std::string_view text) const;
+  void clear();
+
+ private:
+  friend void logMessage(LogLevel, std::string_view);
+  std::vector<std::string> lines_;  // guarded by the log's own lock
+};
 
 // True under the test runner (VELLICOR_TEST=1): loud errors become exceptions.
 bool underTest();
