@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "app/scenes.h"
+#include "app/stand_ins.h"
 #include "app/window.h"
 #include "data/save_file_error.h"
 #include "engine/base/files.h"
@@ -18,6 +19,7 @@
 #include "engine/base/random.h"
 #include "engine/core/engine.h"
 #include "engine/core/persistence.h"
+#include "services/ad_settings.h"
 
 namespace {
 
@@ -72,8 +74,10 @@ int main(int argc, char** argv) {
                                  : static_cast<std::uint64_t>(
                                        std::chrono::system_clock::now().time_since_epoch().count());
   vel::seedRandom(seed);
+  if (vel::Status st = loadAdSettings(); !st) return fail("cannot start: " + st.error().message);
 
   vel::Engine engine;
+  app::setUpStandIns(engine, opts, false);
   app::registerGameScenes(engine);
   vel::attachPreferenceSaving(engine);
   const std::string first = opts.scene.empty() ? app::defaultScene(engine) : opts.scene;

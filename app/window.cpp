@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "app/stand_ins.h"
 #include "engine/base/log.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/window.h"
@@ -15,8 +16,10 @@ bool runWindowed(vel::Engine& engine, const Options& opts, const volatile std::s
   vel::WindowOptions w;
   w.frames = opts.frames;
   w.stop = stop;
+  setUpStandIns(engine, opts, true);
   if (vel::Status st = vel::runWindow(engine, w); !st) {
     std::fprintf(stderr, "vellicor: %s; running headless\n", st.error().message.c_str());
+    setUpStandIns(engine, opts, false);
     return false;
   }
   return true;

@@ -64,3 +64,29 @@ TEST(Executable, ADamagedSaveFileStopsTheGameAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Executable, StandInAdModesRunAndADamagedSettingsFileStopsTheGameNamingItsLine) {
+  const auto dir = fs::temp_directory_path() / ("vel_app_ads_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "assets");
+  EXPECT_EQ(runGame("--headless --frames 120 --ads none,skip,ask --sign-in fail --data-dir " + dir.string()), 0);
+  EXPECT_EQ(runGame("--headless --frames 5 --ads maybe --data-dir " + dir.string()), 2);
+  {
+    std::ofstream(dir / "assets" / "settings.txt") << "# settings\nAdMobEngine.Video_AD_ID ca-app-pub-1\n";
+  }
+  const std::string cmd = "VELLICOR_ASSETS=" + (dir / "assets").string() + " " + VELLICOR_BINARY +
+                          " --headless --frames 5 --data-dir " + dir.string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  const int rc = pclose(p);
+  EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1);
+  EXPECT_NE(out.find("settings.txt line 2"), std::string::npos) << out;
+  EXPECT_EQ(out.find("ca-app-pub-1"), std::string::npos) << out;
+  fs::remove_all(dir);
+}
+
+}  // namespace
