@@ -139,6 +139,7 @@ struct AdSimulation::Impl {
   std::array<AdMode, kNetworks> modes{AdMode::Watch, AdMode::Watch, AdMode::Watch};
   std::array<std::optional<Steps>, kNetworks> videoScripts, interstitialScripts;
   std::array<Counts, kNetworks> counts{};
+  std::array<Start, kNetworks> starts{};
   std::array<std::thread::id, kNetworks> threads{};
   std::deque<OpenQuestion> questions;
   std::function<void()> questionHook;
@@ -221,7 +222,10 @@ class SimRewardedVideoNetwork : public RewardedVideoNetwork {
   explicit SimRewardedVideoNetwork(AdSimulation::Impl& sim) : sim_(sim) {}
   void addListener(RewardedVideoListener* l) override { sim_.twoListeners.add(l); }
   void removeListener(RewardedVideoListener* l) override { sim_.twoListeners.remove(l); }
-  void initialize(std::string_view, bool) override { sim_.twoInitialized = true; }
+  void initialize(std::string_view gameId, bool testMode) override {
+    sim_.twoInitialized = true;
+    sim_.starts[1] = {sim_.starts[1].times + 1, std::string(gameId), testMode};
+  }
   bool isReady(std::string_view) const override {
     return sim_.twoInitialized && !sim_.twoShowing && sim_.modes[1] != AdMode::None;
   }
@@ -238,7 +242,10 @@ class SimMediationNetwork : public MediationNetwork {
   explicit SimMediationNetwork(AdSimulation::Impl& sim) : sim_(sim) {}
   void addListener(MediationListener* l) override { sim_.threeListeners.add(l); }
   void removeListener(MediationListener* l) override { sim_.threeListeners.remove(l); }
-  void init(std::string_view, std::span<const MediationAdUnit>) override { sim_.threeInitialized = true; }
+  void init(std::string_view appKey, std::span<const MediationAdUnit>) override {
+    sim_.threeInitialized = true;
+    sim_.starts[2] = {sim_.starts[2].times + 1, std::string(appKey), false};
+  }
   void validateIntegration() override { vel::logDebug("mediation: integration check (nothing to check here)"); }
   bool isRewardedVideoAvailable() const override {
     return sim_.threeInitialized && !sim_.threeShowing && sim_.modes[2] != AdMode::None;
@@ -506,6 +513,7 @@ void AdSimulation::answer(bool watch) {
 void AdSimulation::setQuestionHook(std::function<void()> hook) { impl_->questionHook = std::move(hook); }
 
 const AdSimulation::Counts& AdSimulation::counts(int network) const { return impl_->counts[slot(network)]; }
+const AdSimulation::Start& AdSimulation::start(int network) const { return impl_->starts[slot(network)]; }
 std::thread::id AdSimulation::lastEventThread(int network) const { return impl_->threads[slot(network)]; }
 
 VideoAdNetwork& AdSimulation::videoAds() { return *impl_->one; }

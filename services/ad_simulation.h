@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -86,6 +87,13 @@ class AdSimulation {
     int eventsRaised = 0;
   };
   const Counts& counts(int network) const;
+  // How networks 2 and 3 were initialised (the game id or application key, test mode).
+  struct Start {
+    int times = 0;
+    std::string id;
+    bool testMode = false;
+  };
+  const Start& start(int network) const;
   // The thread on which the network raised its latest event.
   std::thread::id lastEventThread(int network) const;
 
