@@ -13,6 +13,7 @@
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/scenes.h"
+#include "app/stand_ins.h"
 #include "app/window.h"
 #include "engine/base/files.h"
 #include "engine/base/prefs.h"
@@ -20,6 +21,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/persistence.h"
 #include "lsan_defaults.h"
+#include "services/ad_settings.h"
 
 namespace {
 
@@ -72,8 +74,10 @@ int main(int argc, char** argv) {
                                  : static_cast<std::uint64_t>(
                                        std::chrono::system_clock::now().time_since_epoch().count());
   vel::seedRandom(seed);
+  if (vel::Status st = loadAdSettings(); !st) return fail("cannot start: " + st.error().message);
 
   vel::Engine engine;
+  app::setUpStandIns(engine, opts, false);
   app::registerGameScenes(engine);
   vel::attachPreferenceSaving(engine);
 

@@ -1,9 +1,12 @@
 #pragma once
 // The command line of the game executable.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "services/ad_simulation.h"
 
 namespace app {
 
@@ -16,6 +19,9 @@ struct Options {
   bool seedGiven = false;
   std::string dataDir;                  // empty: the default data directory
   std::string screenshot;               // PNG file: render frame N (--frames) and exit
+  // The stand-in ad networks, in waterfall order (--ads); unset: ask in a window, watch headless.
+  std::optional<std::array<sdk::AdMode, 3>> ads;
+  std::optional<bool> signInSucceeds;   // --sign-in ok|fail; unset: ok
 };
 
 // Parses argv; on a wrong flag or value returns nullopt and sets error.

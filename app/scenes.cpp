@@ -8,14 +8,17 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/rect_transform.h"
+#include "services/service_objects.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kPlaceholderScene = "Placeholder";
 
-// What every scene has: the main camera, the interface canvas and the sprite source.
+// What every scene has: the main camera, the interface canvas, the sprite source and
+// the objects of the services that outlive scene loads.
 vel::GameObject& commonSceneObjects(vel::Scene& s) {
+  placePersistentServices(s);
   auto& cam = s.createObject("Main Camera");
   cam.setTag("MainCamera");
   cam.transform().setPosition({0, 0, -10});

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "app/stand_ins.h"
 #include "engine/base/log.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/window.h"
@@ -15,7 +16,10 @@ vel::Status runWindowed(vel::Engine& engine, const Options& opts, const volatile
   vel::WindowOptions w;
   w.frames = opts.frames;
   w.stop = stop;
-  return vel::runWindow(engine, w);
+  setUpStandIns(engine, opts, true);
+  vel::Status st = vel::runWindow(engine, w);
+  if (!st) setUpStandIns(engine, opts, false);
+  return st;
 }
 
 bool takeScreenshot(vel::Engine& engine, const std::string& file) {

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace vel {
 namespace {
@@ -11,6 +13,7 @@ struct LogState {
   std::mutex mutex;
   LogLevel level = logLevelFromEnvironment().value_or(LogLevel::Info);
   std::string last;
+  std::vector<LogCapture*> captures;
 };
 
 LogState& state() {
@@ -57,10 +60,43 @@ void logMessage(LogLevel level, std::string_view text) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   s.last.assign(text);
+  for (LogCapture* c : s.captures) c->lines_.emplace_back(text);
   if (level < s.level || level == LogLevel::Off) return;
   std::fprintf(stderr, "vellicor %s: %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
 }
 
 const std::string& lastLogLine() { return state().last; }
+
+LogCapture::LogCapture() {
+  std::lock_guard lock(state().mutex);
+  state().captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.captures.erase(std::remove(s.captures.begin(), s.captures.end(), this), s.captures.end());
+}
+
+std::vector<std::string> LogCapture::lines() const {
+  std::lock_guard lock(state().mutex);
+  return lines_;
+}
+
+bool LogCapture::contains(std::string_view text) const {
+  std::lock_guard lock(state().mutex);
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+int LogCapture::count(std::string_view text) const {
+  std::lock_guard lock(state().mutex);
+  return static_cast<int>(std::count(lines_.begin(), lines_.end(), text));
+}
+
+void LogCapture::clear() {
+  std::lock_guard lock(state().mutex);
+  lines_.clear();
+}
 
 }  // namespace vel

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vel {
 
@@ -24,5 +25,26 @@ inline void logError(std::string_view t) { logMessage(LogLevel::Error, t); }
 
 // The level VELLICOR_LOG names, if it names one.
 std::optional<LogLevel> logLevelFromEnvironment();
+
+// Sees every message logged while it lives, whatever the level (for tests: which
+// lines were written, and that no secret was). Any thread may log meanwhile.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<std::string> lines() const;
+  // True when some line contains text.
+  bool contains(std::string_view text) const;
+  // How many lines are exactly text.
+  int count(std::string_view text) const;
+  void clear();
+
+ private:
+  friend void logMessage(LogLevel, std::string_view);
+  std::vector<std::string> lines_;  // guarded by the log's own lock
+};
 
 }  // namespace vel

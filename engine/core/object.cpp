@@ -62,7 +62,17 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    // The subtree now belongs where its new parent does: kept across loads or not.
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      o->persistent_ = parent_->persistent_;
+      for (auto* ch : o->children_) stack.push_back(ch);
+    }
+  }
   if (keepWorld) {
     transform_.setPosition(worldPos);
     transform_.setRotation(worldRot);

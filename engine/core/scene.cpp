@@ -15,6 +15,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
   objects_.push_back(std::move(obj));
   if (parent) {
     ref.parent_ = parent;
+    ref.persistent_ = parent->persistent_;  // a child made later under a kept object is kept too
     parent->children_.push_back(&ref);
   }
   return ref;

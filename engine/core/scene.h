@@ -54,10 +54,12 @@ class Scene {
   // Marks the object and its subtree at once; torn down at the end of the frame.
   void destroy(GameObject& object);
   void destroy(GameObject& object, double delaySeconds);
-  // Keeps a root object (and its subtree) alive across scene loads.
+  // Keeps a root object (and its subtree) alive across scene loads; objects made under
+  // it later, or moved under it, are kept too (and moved out under another, are not).
   void dontDestroyOnLoad(GameObject& object);
 
   // Searches see live (unmarked) objects, active in the hierarchy, in creation order.
+  // T may also be an interface (a polymorphic class) that some components implement.
   template <class T>
   T* findObjectOfType() const {
     for (auto& o : objects_)
@@ -118,6 +120,22 @@ class ObjectRef {
  private:
   Scene* scene_ = nullptr;
   std::uint64_t id_ = 0;
+};
+
+// A component held across frames: get() gives null once its object is marked. T may
+// be an interface that the component implements (found with findObjectOfType<T>).
+template <class T>
+class ComponentRef {
+ public:
+  ComponentRef() = default;
+  ComponentRef(T* c) : object_(c ? &dynamic_cast<const Component&>(*c).gameObject() : nullptr), ptr_(c) {}
+  T* get() const { return object_ ? ptr_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  T* operator->() const { return get(); }
+
+ private:
+  ObjectRef object_;
+  T* ptr_ = nullptr;
 };
 
 }  // namespace vel

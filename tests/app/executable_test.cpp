@@ -261,4 +261,16 @@ TEST_F(ExecutableTest, InARealWindowWithoutSoundTheGameSaysSoOnceAndExitsCleanly
   EXPECT_EQ(r.err.rfind("vellicor warn: the game runs without audio (", 0), 0u) << r.err;
 }
 
+TEST_F(ExecutableTest, StandInAdModesRunAndADamagedSettingsFileStopsTheGameNamingItsLine) {
+  const std::string dir = " --data-dir " + data().string();
+  EXPECT_EQ(run("--headless --frames 120 --ads none,skip,ask --sign-in fail" + dir).status, 0);
+  EXPECT_EQ(run("--headless --frames 5 --ads maybe" + dir).status, 2);
+  fs::create_directories(root_ / "assets");
+  writeAll(root_ / "assets" / "settings.txt", "# settings\nAdMobEngine.Video_AD_ID ca-app-pub-1\n");
+  const Run r = run("--headless --frames 5" + dir, "VELLICOR_ASSETS=" + (root_ / "assets").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("settings.txt line 2"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("ca-app-pub-1"), std::string::npos) << r.err;
+}
+
 }  // namespace

@@ -81,3 +81,31 @@ TEST(Options, HelpNamesTheSceneTheGameOpensOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Options, AdModesAndTheSignInOutcome) {
+  using sdk::AdMode;
+  auto all = parse({"--ads", "skip", "--sign-in", "fail"});
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->ads, (std::array{AdMode::Skip, AdMode::Skip, AdMode::Skip}));
+  EXPECT_EQ(all->signInSucceeds, false);
+  auto each = parse({"--ads", "none,ask,watch", "--sign-in", "ok"});
+  ASSERT_TRUE(each);
+  EXPECT_EQ(each->ads, (std::array{AdMode::None, AdMode::Ask, AdMode::Watch}));
+  EXPECT_EQ(each->signInSucceeds, true);
+  auto none = parse({});
+  EXPECT_FALSE(none->ads);
+  EXPECT_FALSE(none->signInSucceeds);
+  for (const char* bad : {"", "watch,skip", "watch,skip,fail,none", "Watch", "watch,,fail", "watch, skip, fail"}) {
+    std::string err;
+    EXPECT_FALSE(parse({"--ads", bad}, &err)) << bad;
+  }
+  std::string err;
+  EXPECT_FALSE(parse({"--ads", "often"}, &err));
+  EXPECT_NE(err.find("watch, skip, fail, none, ask"), std::string::npos);
+  EXPECT_FALSE(parse({"--sign-in", "yes"}, &err));
+  EXPECT_FALSE(parse({"--sign-in"}, &err));
+}
+
+}  // namespace
