@@ -571,6 +571,7 @@ class Reader {
     l.level = f.integer("level");
     l.brickKit = f.text("brickKit");
     kit_ = findBrickKit(l.brickKit);
+    l.bricks.reserve(40);  // a usual layout's bricks, without growing
     content.layouts.push_back(std::move(l));
     layout_ = &content.layouts.back();
     keys_.clear();
