@@ -1,8 +1,8 @@
 #pragma once
 // One builder per kind of content object: what an object made from a record holds (tag,
-// components, children), as the Parts expect of the templates. Builders leave the object's
+// components, children), as the actors expect of them. Builders leave the object's
 // name, position and rotation to the caller (the template's creation or the layout
-// builder). The actor issues add their behaviour here, in the builder of their kind,
+// builder). Each actor adds its behaviour here, in the builder of its kind,
 // taking its values from the record that the object carries (RecordOf<>).
 #include "engine/core/object.h"
 #include "playfield/content_records.h"

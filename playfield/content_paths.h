@@ -1,5 +1,5 @@
 #pragma once
-// Resource paths of our battle templates that the Parts hold in controller and actor
+// Resource paths of our battle templates that the battle holds in controller and actor
 // fields (the scene binds them from here); the layouts use the level tables' paths.
 #include <string>
 #include <string_view>

@@ -371,41 +371,36 @@ class Reader {
     content.effects.push_back(std::move(e));
   }
 
-  void pickup(const Line& line, Fields& f) {
+  // The start of every record with a path, a picture and a trigger.
+  template <class Record>
+  Record pictured(const Line& line, Fields& f) {
     needArgs(line, 1);
-    PickupRecord p;
-    p.path = std::string(line.args[0]);
-    define(p.path);
+    Record r;
+    r.path = std::string(line.args[0]);
+    define(r.path);
+    r.sprite = f.text("sprite");
+    r.size = f.vec2("size");
+    r.collider = readCollider(f);
+    return r;
+  }
+
+  void pickup(const Line& line, Fields& f) {
+    auto p = pictured<PickupRecord>(line, f);
     p.tag = f.text("tag");
-    p.sprite = f.text("sprite");
-    p.size = f.vec2("size");
-    p.collider = readCollider(f);
     p.speed = f.number("speed");
     content.pickups.push_back(std::move(p));
   }
 
   void petShot(const Line& line, Fields& f) {
-    needArgs(line, 1);
-    PetShotRecord p;
-    p.path = std::string(line.args[0]);
-    define(p.path);
-    p.sprite = f.text("sprite");
-    p.size = f.vec2("size");
-    p.collider = readCollider(f);
+    auto p = pictured<PetShotRecord>(line, f);
     p.attackSpeed = f.number("attackSpeed");
     content.petShots.push_back(std::move(p));
   }
 
   void shot(const Line& line, Fields& f) {
-    needArgs(line, 1);
-    ShotRecord s;
-    s.path = std::string(line.args[0]);
-    define(s.path);
+    auto s = pictured<ShotRecord>(line, f);
     s.type = f.text("type");
     s.atkSpeed = f.number("atkSpeed");
-    s.sprite = f.text("sprite");
-    s.size = f.vec2("size");
-    s.collider = readCollider(f);
     s.frequency = f.numberOr("frequency", 5);
     s.magnitude = f.numberOr("magnitude", 5);
     s.isHaveParent = f.flag("isHaveParent");

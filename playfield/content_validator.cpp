@@ -127,7 +127,7 @@ bool isBossLevel(const LayoutRecord& l) {
   return (row->kind == LevelTables::LayoutKind::World && l.level == 2) || row->kind == LevelTables::LayoutKind::Dungeon;
 }
 
-// The monster ids the Parts' tables name, each of which needs a template.
+// The monster ids the battle's tables name, each of which needs a template.
 std::set<std::string> partMonsterIDs() {
   std::set<std::string> ids;
   for (const auto& row : SoulDropTable::rows())

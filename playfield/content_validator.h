@@ -1,5 +1,5 @@
 #pragma once
-// The content validator: every rule the battle's Parts rely on our content to keep
+// The content validator: every rule the battle relies on our content to keep
 // (layouts, bricks, monsters, shots, bosses, markers, geometry) and the balance envelope
 // of the reference heroes. It returns every broken rule with the layout or template path
 // where it broke; an empty list is success. tools/standin_content refuses content with a
@@ -20,7 +20,7 @@ struct Finding {
 };
 
 struct ValidationOptions {
-  // The whole game's content: the 505 layouts, the fallback and every template the Parts
+  // The whole game's content: the 505 layouts, the fallback and every template the battle
   // name. Off for small test fixtures.
   bool completeSet = true;
   // Whether a sprite path has a stand-in; by default, a path of the game's manifest.

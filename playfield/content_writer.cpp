@@ -47,6 +47,22 @@ LineWriter& collider(LineWriter& w, const ColliderRecord& c) {
   return w;
 }
 
+// A brick's rotation and scale, written only when they differ from standing and 1.
+LineWriter& turnAndScale(LineWriter& w, const BrickRecord& b) {
+  if (b.rotation != 0) w.field("rotation", b.rotation);
+  if (b.scale != 1) w.field("scale", b.scale);
+  return w;
+}
+
+// The start of every record with a path, a picture and a trigger.
+template <class Record>
+LineWriter pictured(std::string_view kind, const Record& r) {
+  LineWriter w(kind);
+  w.arg(r.path).field("sprite", r.sprite).field("size", r.size);
+  collider(w, r.collider);
+  return w;
+}
+
 LineWriter& animator(LineWriter& w, const AnimatorRecord& a) {
   return w.field("animatorBools", joined(a.bools)).field("animatorInts", joined(a.ints));
 }
@@ -118,27 +134,16 @@ std::string effects(const BattleContent& c) {
     }
     out += w.done();
   }
-  for (const auto& p : c.pickups) {
-    LineWriter w("pickup");
-    w.arg(p.path).field("tag", p.tag).field("sprite", p.sprite).field("size", p.size);
-    collider(w, p.collider).field("speed", p.speed);
-    out += w.done();
-  }
-  for (const auto& p : c.petShots) {
-    LineWriter w("petShot");
-    w.arg(p.path).field("sprite", p.sprite).field("size", p.size);
-    collider(w, p.collider).field("attackSpeed", p.attackSpeed);
-    out += w.done();
-  }
+  for (const auto& p : c.pickups) out += pictured("pickup", p).field("tag", p.tag).field("speed", p.speed).done();
+  for (const auto& p : c.petShots) out += pictured("petShot", p).field("attackSpeed", p.attackSpeed).done();
   return out;
 }
 
 std::string shots(const BattleContent& c) {
   std::string out = header("monster shots and volleys");
   for (const auto& s : c.shots) {
-    LineWriter w("shot");
-    w.arg(s.path).field("type", s.type).field("atkSpeed", s.atkSpeed).field("sprite", s.sprite).field("size", s.size);
-    collider(w, s.collider);
+    LineWriter w = pictured("shot", s);
+    w.field("type", s.type).field("atkSpeed", s.atkSpeed);
     if (s.frequency != 5) w.field("frequency", s.frequency);
     if (s.magnitude != 5) w.field("magnitude", s.magnitude);
     w.field("isHaveParent", s.isHaveParent);
@@ -176,9 +181,7 @@ std::string bricks(const BattleContent& c) {
     LineWriter w("fieldBrick");
     w.arg(b.path).arg(b.brickID).field("kit", b.kit.name).field("hitsToBreak", b.hitsToBreak).field("points", b.points);
     w.field("shadow", b.shadow);
-    if (b.rotation != 0) w.field("rotation", b.rotation);
-    if (b.scale != 1) w.field("scale", b.scale);
-    out += w.done();
+    out += turnAndScale(w, b).done();
   }
   return out;
 }
@@ -263,9 +266,7 @@ std::string layoutText(const BattleContent& c, const LayoutRecord& l) {
         it = keys.emplace(k, kKeys[keys.size()]).first;
         LineWriter w("key");
         w.arg(std::string(1, it->second)).arg(b->brickID).field("hitsToBreak", b->hitsToBreak).field("points", b->points);
-        if (b->rotation != 0) w.field("rotation", b->rotation);
-        if (b->scale != 1) w.field("scale", b->scale);
-        out += w.done();
+        out += turnAndScale(w, *b).done();
       }
       line[static_cast<std::size_t>(col)] = it->second;
     }

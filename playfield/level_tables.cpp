@@ -30,6 +30,14 @@ constexpr std::array<std::int32_t, 3> kMetalExp = {1000, 2000, 5000};
 
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// The row of a table that a location key names exactly, or null.
+template <class Row>
+const Row* rowOf(const std::vector<Row>& rows, std::string_view location) {
+  for (const Row& row : rows)
+    if (row.location == location) return &row;
+  return nullptr;
+}
+
 int worldIndex(std::string_view location) {
   const auto& rows = layoutRows();
   for (int i = 0; i < kWorldLocations; ++i)
@@ -59,11 +67,7 @@ const std::vector<LayoutRow>& layoutRows() {
   return rows;
 }
 
-const LayoutRow* layoutRow(std::string_view location) {
-  for (const auto& row : layoutRows())
-    if (row.location == location) return &row;
-  return nullptr;
-}
+const LayoutRow* layoutRow(std::string_view location) { return rowOf(layoutRows(), location); }
 
 std::string layoutPath(std::string_view location, int stage, int level) {
   const LayoutRow* row = layoutRow(location);
@@ -149,10 +153,6 @@ const std::vector<TerrainRow>& terrainRows() {
   return rows;
 }
 
-const TerrainRow* terrainRow(std::string_view location) {
-  for (const auto& row : terrainRows())
-    if (row.location == location) return &row;
-  return nullptr;
-}
+const TerrainRow* terrainRow(std::string_view location) { return rowOf(terrainRows(), location); }
 
 }  // namespace playfield::LevelTables

@@ -370,7 +370,7 @@ MonsterRecord monsterTemplate(const BattleContent& c, std::string path, std::str
 }
 
 // One boss part of a template: its monster id, place on the core, shape and look.
-struct PartSpec {
+struct PartLook {
   std::string_view id;
   vel::Vec2 at;
   ColliderRecord collider;
@@ -378,7 +378,7 @@ struct PartSpec {
   bool mirror = false;
 };
 
-std::vector<PartSpec> partsOf(std::string_view family) {
+std::vector<PartLook> partsOf(std::string_view family) {
   const auto wing = polygon({{0.35f, 0.25f}, {-0.45f, 0.05f}, {0.25f, -0.3f}});
   const auto claw = polygon({{-0.18f, 0.15f}, {0.18f, 0.15f}, {0.05f, -0.2f}, {-0.05f, -0.2f}});
   if (family == "golem")
@@ -441,7 +441,7 @@ void addMonsters(BattleContent& c) {
   }
   // Boss parts: one template per id, shaped as its first place in the boss.
   for (const auto& family : BossParts::families())
-    for (const PartSpec& p : partsOf(family.name))
+    for (const PartLook& p : partsOf(family.name))
       if (seen.insert(p.id).second) c.monsters.push_back(monsterTemplate(c, monster(p.id), p.id, "monster", p.collider, p.size));
 
   // Rare monsters keep one set of stats for their band: those of its middle stage.
@@ -472,7 +472,7 @@ void addMonsters(BattleContent& c) {
     b.animator.bools = {"isHit", "isFlee"};
     if (family.dungeon) b.animator.bools.push_back("isDisabled");
     if (family.name == "yeti") b.animator.ints = {"mode"};
-    for (const PartSpec& p : partsOf(family.name)) {
+    for (const PartLook& p : partsOf(family.name)) {
       MonsterRecord part = *c.findMonster(monster(p.id));
       part.position = p.at;
       part.mirror = p.mirror;
