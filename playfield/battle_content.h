@@ -48,6 +48,7 @@ struct BattleContent {
   bool hasTemplate(std::string_view path) const;
   // Every template path of the content, in file order.
   std::vector<std::string> templatePaths() const;
+  bool operator==(const BattleContent&) const = default;
 };
 
 // One content file: its name inside assets/battle/ and its text.

@@ -112,7 +112,7 @@ struct ShotRecord {
   std::string type;        // "wave", "target", "left", "right"; "straight" (any other) falls straight down
   float atkSpeed = 0.05f;  // units per frame (wave: 10 x atkSpeed units per second)
   float frequency = 5;     // wave swing, radians per second
-  float magnitude = 0.2f;  // wave swing, world units either side
+  float magnitude = 5;     // wave swing, world units either side (ours are small)
   bool isHaveParent = false;  // a child of a volley object: reaching "bottom" removes the volley
   bool operator==(const ShotRecord&) const = default;
 };

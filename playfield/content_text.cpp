@@ -37,6 +37,9 @@ std::string formatFloat(float v) {
   return s;
 }
 
+float quantised(float v) { return parseFloat(formatFloat(v)).value_or(0); }
+vel::Vec2 quantised(vel::Vec2 v) { return {quantised(v.x), quantised(v.y)}; }
+
 std::string formatVec2(vel::Vec2 v) { return formatFloat(v.x) + "," + formatFloat(v.y); }
 std::string formatVec3(vel::Vec3 v) { return formatFloat(v.x) + "," + formatFloat(v.y) + "," + formatFloat(v.z); }
 

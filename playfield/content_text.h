@@ -27,6 +27,9 @@ inline constexpr int kVersion = 1;
 // Fixed formatting: at most four decimals, trailing zeros dropped, never "-0".
 std::string formatFloat(float v);
 std::string formatVec2(vel::Vec2 v);
+// The value as the files keep it: what formatting and reading it back gives.
+float quantised(float v);
+vel::Vec2 quantised(vel::Vec2 v);
 std::string formatVec3(vel::Vec3 v);
 std::string formatColour(vel::Colour c);  // "r,g,b,a" in 0..255
 

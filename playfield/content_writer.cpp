@@ -124,7 +124,7 @@ std::string effects(const BattleContent& c) {
   for (const auto& e : c.effects) {
     LineWriter w("effect");
     w.arg(e.path).field("sprite", e.sprite);
-    if (!e.sprite.empty()) w.field("size", e.size);
+    if (e.size != vel::Vec2{1, 1}) w.field("size", e.size);
     animator(w, e.animator);
     if (e.burst) {
       const BurstRecord& b = *e.burst;

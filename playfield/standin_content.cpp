@@ -10,6 +10,7 @@
 #include "playfield/brick_colours.h"
 #include "playfield/content_paths.h"
 #include "playfield/content_sprites.h"
+#include "playfield/content_text.h"
 #include "playfield/level_tables.h"
 #include "playfield/monster_attack_pattern.h"
 #include "playfield/rare_monster_table.h"
@@ -247,7 +248,7 @@ void addShots(BattleContent& c) {
     s.atkSpeed = atkSpeed;
     s.sprite = std::move(sprite);
     s.size = {size, size};
-    s.collider = box({size - 0.02f, size - 0.02f});
+    s.collider = box(ContentText::quantised(vel::Vec2{size - 0.02f, size - 0.02f}));
     s.frequency = 5;
     s.magnitude = s.type == "wave" ? 0.2f : 5;
     c.shots.push_back(s);

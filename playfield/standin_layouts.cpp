@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "playfield/boss_parts.h"
 #include "playfield/content_paths.h"
+#include "playfield/content_text.h"
 #include "playfield/level_tables.h"
 #include "playfield/standin_content.h"
 #include "playfield/standin_themes.h"
@@ -43,9 +44,10 @@ class Occupancy {
   std::vector<bool> used_;
 };
 
+// The middle of a block, as the content files keep it.
 vel::Vec2 centreOf(const SceneGeometry& g, Cells b) {
   const vel::Vec2 a = g.cellCentre(b.c, b.r), z = g.cellCentre(b.c + b.w - 1, b.r + b.h - 1);
-  return {(a.x + z.x) / 2, (a.y + z.y) / 2};
+  return ContentText::quantised(vel::Vec2{(a.x + z.x) / 2, (a.y + z.y) / 2});
 }
 
 // Brick patterns over `rows` rows of 10 columns: whether cell (c, r) holds a brick.
@@ -108,6 +110,10 @@ class LayoutMaker {
     placeMonsters(world, bossLevel);
     if ((world && lv_.stage % 4 == 3 && lv_.level == 1) || (kind == LayoutKind::Dungeon && lv_.stage % 6 == 3))
       dashPads();
+    // In grid order, as the files list them.
+    std::stable_sort(l_.bricks.begin(), l_.bricks.end(), [](const BrickRecord& a, const BrickRecord& b) {
+      return a.position.y != b.position.y ? a.position.y > b.position.y : a.position.x < b.position.x;
+    });
     return std::move(l_);
   }
 

@@ -143,6 +143,23 @@ TEST(ContentWriter, TheCommittedFilesReadAndWriteBackUnchanged) {
   }
 }
 
+// Nothing of the generated records is lost on the way through the files.
+TEST(ContentWriter, TheGeneratedRecordsReadBackAsTheyWere) {
+  const playfield::BattleContent built = playfield::StandinContent::build();
+  auto parsed = playfield::parseContent(playfield::writeContent(built));
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  EXPECT_TRUE(parsed->geometry == built.geometry);
+  EXPECT_TRUE(parsed->effects == built.effects);
+  EXPECT_TRUE(parsed->shots == built.shots);
+  EXPECT_TRUE(parsed->volleys == built.volleys);
+  EXPECT_TRUE(parsed->fieldBricks == built.fieldBricks);
+  EXPECT_TRUE(parsed->monsters == built.monsters);
+  EXPECT_TRUE(parsed->bosses == built.bosses);
+  for (std::size_t i = 0; i < built.layouts.size() && i < parsed->layouts.size(); ++i)
+    EXPECT_TRUE(parsed->layouts[i] == built.layouts[i]) << built.layouts[i].path;
+  EXPECT_TRUE(*parsed == built);
+}
+
 TEST(ContentFiles, TheCommittedFilesAreTheGeneratorsOutput) {
   for (const auto& f : playfield::StandinContent::files()) {
     std::ifstream in(std::filesystem::path(VELLICOR_SOURCE_DIR) / "assets/battle" / f.name, std::ios::binary);
