@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/base/utf8.h"
+
 namespace playfield::ContentText {
 namespace {
 
@@ -113,6 +115,7 @@ std::variant<std::vector<Line>, SyntaxError> lines(std::string_view text) {
     std::string_view l = raw[i];
     const int number = static_cast<int>(i) + 1;
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    if (!vel::validUtf8(l)) return SyntaxError{number, "not UTF-8 text"};
     if (l.empty() || l.front() == '#') continue;
     Line line;
     line.number = number;

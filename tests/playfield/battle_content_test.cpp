@@ -84,28 +84,30 @@ struct Malformed {
   const char* message;   // part of the error
 };
 
+const Malformed kMalformed[] = {
+    {"truncated line", 11, "monster\tM/slime\tslime\ttag=monster\tkit=standard\tsprite=S/slime", "missing field"},
+    {"unknown kind", 3, "effekt\tE/other", "unknown kind \"effekt\""},
+    {"unknown field", 4, "pickup\tP/life\ttag=extraLife\tsprite=S/life\tsize=0.3,0.3\tcollider=box:0.2,0.2\tspeed=2\tcolour=red",
+     "unknown field \"colour\""},
+    {"bad number", 16, "monster\tM/slime\tposition=0,2\tmaxhp=9x\tatk=2\tspd=2\tgold=1\texp=1", "bad value \"9x\""},
+    {"number spelled twice", 16, "monster\tM/slime\tposition=0,2\tmaxhp=09\tatk=2\tspd=2\tgold=1\texp=1", "bad value \"09\""},
+    {"duplicate path", 8, "fieldBrick\tE/box\tchristmasbox\tkit=standard\thitsToBreak=2\tpoints=0", "duplicate path \"E/box\""},
+    {"dangling reference", 11,
+     "monster\tM/slime\tslime\ttag=monster\tkit=standard\tsprite=S/slime\tsize=0.4,0.4\tcollider=circle:0.2\tmaxhp=8\t"
+     "atk=2\tspd=2\tgold=1\texp=1\tdropChance=10\tmovementType=none\tdirection=right\teffectMonsterHit=E/box\t"
+     "attackSlow=S/none",
+     "\"S/none\" is not a template"},
+    {"placement of nothing", 16, "monster\tM/none\tposition=0,2\tmaxhp=9\tatk=2\tspd=2\tgold=1\texp=1", "M/none"},
+    {"row of the wrong width", 14, "row\taaa", "row of 3 cells"},
+    {"row with an unknown key", 15, "row\t.........z", "no key \"z\""},
+    {"wrong version", 2, "version\t2", "unsupported version 2"},
+    {"empty column", 17, "marker\t\tposition=1,1", "empty column"},
+    {"a byte that is not UTF-8", 3, "effect\tE/b\xc3x", "not UTF-8"},
+};
+
 // Each fault is one error naming the file and the line.
 TEST(ContentReader, AMalformedLineIsOneErrorNamingFileAndLine) {
-  const Malformed cases[] = {
-      {"truncated line", 11, "monster\tM/slime\tslime\ttag=monster\tkit=standard\tsprite=S/slime", "missing field"},
-      {"unknown kind", 3, "effekt\tE/other", "unknown kind \"effekt\""},
-      {"unknown field", 4, "pickup\tP/life\ttag=extraLife\tsprite=S/life\tsize=0.3,0.3\tcollider=box:0.2,0.2\tspeed=2\tcolour=red",
-       "unknown field \"colour\""},
-      {"bad number", 16, "monster\tM/slime\tposition=0,2\tmaxhp=9x\tatk=2\tspd=2\tgold=1\texp=1", "bad value \"9x\""},
-      {"number spelled twice", 16, "monster\tM/slime\tposition=0,2\tmaxhp=09\tatk=2\tspd=2\tgold=1\texp=1", "bad value \"09\""},
-      {"duplicate path", 8, "fieldBrick\tE/box\tchristmasbox\tkit=standard\thitsToBreak=2\tpoints=0", "duplicate path \"E/box\""},
-      {"dangling reference", 11,
-       "monster\tM/slime\tslime\ttag=monster\tkit=standard\tsprite=S/slime\tsize=0.4,0.4\tcollider=circle:0.2\tmaxhp=8\t"
-       "atk=2\tspd=2\tgold=1\texp=1\tdropChance=10\tmovementType=none\tdirection=right\teffectMonsterHit=E/box\t"
-       "attackSlow=S/none",
-       "\"S/none\" is not a template"},
-      {"placement of nothing", 16, "monster\tM/none\tposition=0,2\tmaxhp=9\tatk=2\tspd=2\tgold=1\texp=1", "M/none"},
-      {"row of the wrong width", 14, "row\taaa", "row of 3 cells"},
-      {"row with an unknown key", 15, "row\t.........z", "no key \"z\""},
-      {"wrong version", 2, "version\t2", "unsupported version 2"},
-      {"empty column", 17, "marker\t\tposition=1,1", "empty column"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kMalformed) {
     auto files = smallContent();
     files[1].text = withLine(files[1].text, c.line, c.replacement);
     auto parsed = playfield::parseContent(files);
@@ -197,18 +199,20 @@ class GameContent : public ::testing::Test {
 };
 
 TEST_F(GameContent, ABrokenFileIsFatalNamingFileAndLineAndRegistersNothing) {
-  auto files = smallContent();
-  files[0].name = "geometry.tsv";
-  files[1].name = "effects.tsv";
-  files[1].text = withLine(files[1].text, 16, "monster\tM/slime\tposition=0,2\tmaxhp=nine\tatk=2\tspd=2\tgold=1\texp=1");
-  install(files);
-  try {
-    playfield::battleContent();
-    FAIL() << "a broken content file loaded";
-  } catch (const vel::FatalError& e) {
-    EXPECT_NE(std::string(e.what()).find("battle/effects.tsv:16: bad value \"nine\""), std::string::npos) << e.what();
+  for (const auto& c : kMalformed) {
+    auto files = smallContent();
+    files[1].name = "effects.tsv";
+    files[1].text = withLine(files[1].text, c.line, c.replacement);
+    install(files);
+    try {
+      playfield::battleContent();
+      FAIL() << c.what << ": a broken content file loaded";
+    } catch (const vel::FatalError& e) {
+      const std::string where = "battle/effects.tsv:" + std::to_string(c.line) + ": ";
+      EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << c.what << ": " << e.what();
+    }
+    EXPECT_TRUE(vel::templatePaths().empty()) << c.what;
   }
-  EXPECT_TRUE(vel::templatePaths().empty());
 }
 
 TEST_F(GameContent, LoadsOnceAndRegistersEveryTemplate) {
