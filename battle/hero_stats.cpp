@@ -8,6 +8,7 @@
 #include "data/level_curve.h"
 #include "data/passive_skill_bonus.h"
 #include "data/saturating.h"
+#include "playfield/level_tables.h"
 
 namespace HeroStats {
 namespace {
@@ -81,13 +82,9 @@ int64_t doubleDamage(int32_t level, int64_t baseAtk) {
 
 }  // namespace
 
-bool isWeekdayDungeon(std::string_view location) {
-  return location == "blaze" || location == "bolt" || location == "gaia" || location == "leviathan";
-}
-
 Result compute(const Input& in) {
   Result out;
-  const bool dungeon = isWeekdayDungeon(in.location);
+  const bool dungeon = playfield::LevelTables::isWeekdayDungeon(in.location);
   Sums equip;
   const Pieces pieces = dungeon ? wearDungeon(in.dungeon, equip, out) : wearOwned(in.owned, equip, out);
 

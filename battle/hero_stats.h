@@ -28,10 +28,6 @@ struct DungeonEquipment {
   int32_t soul2 = kEmptySoul;
 };
 
-// True for the four weekday dungeons ("blaze", "bolt", "gaia", "leviathan"), where the
-// run's dungeon equipment replaces the owned one; "metal" and the events are not.
-bool isWeekdayDungeon(std::string_view location);
-
 struct Input {
   std::string_view location;       // the battle's location key
   PlayerData player;               // base hp, atk, def, spd and exp

@@ -1,5 +1,7 @@
 #include "playfield/brick_colours.h"
 
+#include <unordered_map>
+
 namespace playfield::BrickColours {
 
 const std::vector<Row>& rows() {
@@ -23,9 +25,15 @@ const std::vector<Row>& rows() {
 }
 
 vel::Colour explodeColour(std::string_view brickID) {
-  for (const Row& row : rows())
-    for (auto id : row.brickIDs)
-      if (id == brickID) return vel::Colour::bytes(row.r, row.g, row.b);
+  // Every hit asks: look the id up in a map built once from the rows.
+  static const auto byBrick = [] {
+    std::unordered_map<std::string_view, vel::Colour> out;
+    for (const Row& row : rows())
+      for (auto id : row.brickIDs) out.emplace(id, vel::Colour::bytes(row.r, row.g, row.b));
+    return out;
+  }();
+  const auto it = byBrick.find(brickID);
+  if (it != byBrick.end()) return it->second;
   const Row& fallback = rows().front();
   return vel::Colour::bytes(fallback.r, fallback.g, fallback.b);
 }

@@ -4,15 +4,10 @@
 
 #include "playfield/game_level_engine.h"
 #include "playfield/level_tables.h"
+#include "playfield/monster_shot_sprites.h"
 
 namespace playfield::ContentSprites {
 namespace {
-
-std::string capitalised(std::string_view id) {
-  std::string s(id);
-  if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
-  return s;
-}
 
 // Terrain colours by set (Grass … Levi), ground and shadow tones.
 constexpr std::string_view kSetColour[LevelTables::kTerrainSetCount] = {
@@ -26,24 +21,8 @@ std::string terrainSprite(int set, int slot) { return "Sprite/Battle/Terrain/" +
 const std::vector<Named>& monsterAttackSprites() {
   static const std::vector<Named> list = [] {
     std::vector<Named> out;
-    // The ids whose shot sprite is named after them, then the shared and unused ones.
-    for (std::string_view id :
-         {"wolf",        "bat",         "mushroom",       "snake",           "slime",          "slimeBig",
-          "batBig",      "mushroomBig", "snakeBig",       "bird",            "fish",           "fishBig",
-          "frog",        "crab",        "crabBig",        "slimeRed",        "slimeBigRed",    "batRed",
-          "batBigRed",   "elementalRed", "elementalBigRed", "spider",        "slimeMetal",     "worm",
-          "wormBig",     "scorpio",     "scorpioBig",     "seal",            "walrus",         "penguin",
-          "polar",       "polarBig",    "slimeYellow",    "slimeYellowBig",  "snakeYellow",    "snakeYellowBig",
-          "elementalYellow", "elementalYellowBig", "ghost", "ghostBig",      "owl",            "skull",
-          "skullBig",    "slimeGreen",  "slimeBigGreen",  "mushroomGreen",   "mushroomBigGreen", "elementalGreen",
-          "elementalGreenBig", "elementalBlue", "elementalBlueBig", "mole",  "moleBig",        "hedgehog",
-          "mandrake",    "mandrakeBig", "chineseTiger",   "golem",           "raflesia",       "nessie",
-          "blazeFire",   "slimeMetalBig", "basilisk",     "yeti",            "boltFire",       "terror",
-          "gaiaFire",    "leviFire",    "cyclop",         "halloween",       "blazeClaw",      "boltClaw",
-          "gaiaClaw",    "leviClaw"}) {
-      const std::string field = "monsterAttack" + capitalised(id);
-      out.push_back({field, "Sprite/Battle/Attack/" + field});
-    }
+    for (std::string_view field : MonsterShotSprites::fields())
+      out.push_back({std::string(field), "Sprite/Battle/Attack/" + std::string(field)});
     return out;
   }();
   return list;

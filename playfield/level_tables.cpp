@@ -69,6 +69,11 @@ const std::vector<LayoutRow>& layoutRows() {
 
 const LayoutRow* layoutRow(std::string_view location) { return rowOf(layoutRows(), location); }
 
+bool isWeekdayDungeon(std::string_view location) {
+  const LayoutRow* row = layoutRow(location);
+  return row != nullptr && row->kind == LayoutKind::Dungeon;
+}
+
 std::string layoutPath(std::string_view location, int stage, int level) {
   const LayoutRow* row = layoutRow(location);
   if (row == nullptr) return std::string(kFallbackLayout);

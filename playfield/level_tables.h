@@ -30,6 +30,8 @@ struct LayoutRow {
 // The 14 rows of the layout table, in the table's order.
 const std::vector<LayoutRow>& layoutRows();
 const LayoutRow* layoutRow(std::string_view location);
+// True for the four weekday dungeons ("blaze", "bolt", "gaia", "leviathan").
+bool isWeekdayDungeon(std::string_view location);
 
 // The layout path of a level (the fallback for anything outside the table).
 std::string layoutPath(std::string_view location, int stage, int level);

@@ -149,7 +149,8 @@ TEST(BrickColours, OneSamplePerRowAndTheDefault) {
   } cases[] = {{"grass", 108, 170, 119},     {"easterEgg2", 85, 111, 99}, {"gemCave", 190, 150, 94},
                {"stoneForest", 112, 104, 120}, {"lotusFlower", 149, 67, 70}, {"leviBubble", 78, 95, 146},
                {"caveMushroom", 65, 57, 116}, {"leviCorral", 133, 48, 48},  {"gemSnow", 65, 106, 162},
-               {"christmastree", 108, 170, 119}, {"", 108, 170, 119}};
+               {"christmasbox", 65, 106, 162}, {"christmastree", 108, 170, 119}, {"chestGold", 108, 170, 119},
+               {"", 108, 170, 119},          {"Grass", 108, 170, 119}};
   for (const auto& c : cases)
     EXPECT_EQ(playfield::BrickColours::explodeColour(c.id), vel::Colour::bytes(c.r, c.g, c.b)) << c.id;
 }

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace MonsterShotSprites {
+namespace playfield::MonsterShotSprites {
 
 inline constexpr std::size_t kFieldCount = 74;
 
@@ -16,4 +16,4 @@ std::span<const std::string_view> fields();
 // The slot (index into fields()) of a monster's shot sprite.
 std::size_t slotFor(std::string_view monsterId);
 
-}  // namespace MonsterShotSprites
+}  // namespace playfield::MonsterShotSprites

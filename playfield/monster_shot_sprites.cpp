@@ -1,9 +1,9 @@
-#include "battle/monster_shot_sprites.h"
+#include "playfield/monster_shot_sprites.h"
 
 #include <array>
 #include <unordered_map>
 
-namespace MonsterShotSprites {
+namespace playfield::MonsterShotSprites {
 namespace {
 
 constexpr std::array<std::string_view, kFieldCount> kFields = {
@@ -167,4 +167,4 @@ std::size_t slotFor(std::string_view monsterId) {
   return it == byId().end() ? kDefaultSlot : it->second;
 }
 
-}  // namespace MonsterShotSprites
+}  // namespace playfield::MonsterShotSprites
