@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_scene.h"
 #include "data/item_master_data.h"
 #include "data/menu_header.h"
 #include "engine/render/camera.h"
@@ -37,20 +38,33 @@ void buildPlaceholder(vel::Scene& s) {
   s.instantiate(vel::findTemplate(kMenuHeaderTemplatePath), {}, 0, &canvas);
 }
 
+// The battle builds its own camera and canvas, placed for the playfield.
+void buildBattle(vel::Scene& s) {
+  placePersistentServices(s);
+  BattleScene::build(s);
+}
+
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
+  vel::SceneManifest (*manifest)() = nullptr;  // what the scene's code looks up, when it says
 };
 
 constexpr GameScene kScenes[] = {
     {kPlaceholderScene, buildPlaceholder},
+    {BattleScene::kName, buildBattle, BattleScene::manifest},
 };
 
 }  // namespace
 
 void registerGameScenes(vel::Engine& engine) {
   registerMenuHeaderTemplate();
-  for (const GameScene& scene : kScenes) engine.registerScene(std::string(scene.name), scene.build);
+  for (const GameScene& scene : kScenes) {
+    if (scene.manifest)
+      engine.registerScene(std::string(scene.name), scene.build, scene.manifest());
+    else
+      engine.registerScene(std::string(scene.name), scene.build);
+  }
 }
 
 std::vector<std::string_view> sceneNames() {

@@ -14,7 +14,14 @@ constexpr SkillIcon kSkillIcons[] = {
     {"skillIconSPD3", "Sprite/Skill/skillIcon_spd3"}, {"skillIconSPD4", "Sprite/Skill/skillIcon_spd4"},
 };
 
+constexpr std::string_view kScenePictures[] = {
+    kWallSide, kWallTop,      kSideShield,       kHouse,           kBubble,          kPaddleShield,
+    kBall,     kAimIndicator, kLaserBeforeThrow, kLaserAfterThrow, kAbilityCardBase, kButtonDisabled,
+};
+
 }  // namespace
+
+std::span<const std::string_view> scenePictures() { return kScenePictures; }
 
 std::string damageNumber(int32_t value) {
   if (value < 1 || value > kDamageNumberCount) return {};

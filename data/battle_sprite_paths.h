@@ -25,4 +25,21 @@ struct SkillIcon {
 // The sixteen icons, tree by tree (HP, ATK, DEF, SPD), skills 1..4 in each.
 std::span<const SkillIcon> skillIcons();
 
+// The battle scene's own pictures: the playfield's frame, the paddle and the ball, the
+// aim and laser indicators, the empty card slot and the greyed results button.
+inline constexpr std::string_view kWallSide = "Sprite/Battle/Frame/wallSide";
+inline constexpr std::string_view kWallTop = "Sprite/Battle/Frame/wallTop";
+inline constexpr std::string_view kSideShield = "Sprite/Battle/Frame/sideShield";
+inline constexpr std::string_view kHouse = "Sprite/Battle/Frame/house";
+inline constexpr std::string_view kBubble = "Sprite/Battle/Frame/bubble";
+inline constexpr std::string_view kPaddleShield = "Sprite/Battle/Frame/shield";
+inline constexpr std::string_view kBall = "Sprite/Battle/Frame/ball";
+inline constexpr std::string_view kAimIndicator = "Sprite/Battle/Frame/indicator";
+inline constexpr std::string_view kLaserBeforeThrow = "Sprite/Battle/Frame/laserx1";  // `laserx1`
+inline constexpr std::string_view kLaserAfterThrow = "Sprite/Battle/Frame/laserx0";   // `laserx0`
+inline constexpr std::string_view kAbilityCardBase = "Sprite/Battle/Card/abilityCardBase";
+inline constexpr std::string_view kButtonDisabled = "Sprite/UI/buttonDisabled";
+// The twelve above.
+std::span<const std::string_view> scenePictures();
+
 }  // namespace BattleSpritePaths

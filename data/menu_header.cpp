@@ -8,6 +8,7 @@
 #include "engine/render/button.h"
 #include "engine/render/canvas.h"
 #include "engine/render/rect_transform.h"
+#include "engine/render/ui_build.h"
 
 namespace {
 
@@ -15,22 +16,12 @@ constexpr float kBarHeight = 80;
 
 // An element of the bar, `x` from its left edge, vertically centred.
 vel::GameObject& element(vel::GameObject& bar, std::string name, float x, float width) {
-  auto& o = bar.scene().createObject(std::move(name), &bar);
-  auto& rt = o.addComponent<vel::RectTransform>();
-  rt.anchorMin = rt.anchorMax = {0, 0.5f};
-  rt.pivot = {0, 0.5f};
-  rt.anchoredPosition = {x, 0};
-  rt.sizeDelta = {width, kBarHeight - 20};
-  return o;
+  return vel::ui::element(bar, std::move(name), {x, 0}, {width, kBarHeight - 20}, {0, 0.5f});
 }
 
 vel::Text& label(vel::GameObject& bar, std::string name, float x, float width) {
-  auto& t = element(bar, std::move(name), x, width).addComponent<vel::Text>();
-  t.colour = vel::Colour::white();
-  t.fontSize = 24;
-  t.alignment = vel::TextAnchor::MiddleCenter;
+  auto& t = vel::ui::label(element(bar, std::move(name), x, width), 24);
   t.wrap = false;
-  t.raycastTarget = false;  // a display: taps go to what lies below
   return t;
 }
 

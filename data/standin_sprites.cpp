@@ -69,6 +69,18 @@ std::vector<Entry> entries() {
     const std::string_view skill = icon.field.substr(kPrefix.size());  // "HP1", "SPD4"
     line(icon.path, "icon", skillTreeColour(skill), skill);
   }
+  line(BattleSpritePaths::kWallSide, "box", "grey", "");
+  line(BattleSpritePaths::kWallTop, "box", "grey", "");
+  line(BattleSpritePaths::kSideShield, "box", "brown", "");
+  line(BattleSpritePaths::kHouse, "box", "brown", "house");
+  line(BattleSpritePaths::kBubble, "circle", "#66ccff", "");
+  line(BattleSpritePaths::kPaddleShield, "shield", "brown", "");
+  line(BattleSpritePaths::kBall, "ball", "white", "");
+  line(BattleSpritePaths::kAimIndicator, "box", "yellow", "");
+  line(BattleSpritePaths::kLaserBeforeThrow, "box", "red", "x1");
+  line(BattleSpritePaths::kLaserAfterThrow, "box", "grey", "x0");
+  line(BattleSpritePaths::kAbilityCardBase, "box", "grey", "?");
+  line(BattleSpritePaths::kButtonDisabled, "box", "grey", "");
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/button.h"
 #include "engine/render/canvas.h"
 #include "engine/render/rect_transform.h"
+#include "engine/render/ui_build.h"
 #include "services/ad_iron_source_engine.h"
 #include "services/ad_mob_engine.h"
 #include "services/ad_simulation.h"
@@ -13,22 +14,8 @@
 
 namespace {
 
-vel::GameObject& element(vel::GameObject& parent, std::string name, vel::Vec2 position, vel::Vec2 size) {
-  auto& o = parent.scene().createObject(std::move(name), &parent);
-  auto& rt = o.addComponent<vel::RectTransform>();
-  rt.anchoredPosition = position;
-  rt.sizeDelta = size;
-  return o;
-}
-
-vel::Text& label(vel::GameObject& o, float size) {
-  auto& t = o.addComponent<vel::Text>();
-  t.colour = vel::Colour::white();
-  t.fontSize = size;
-  t.alignment = vel::TextAnchor::MiddleCenter;
-  t.raycastTarget = false;
-  return t;
-}
+using vel::ui::element;
+using vel::ui::label;
 
 void button(AdOverlay& overlay, std::string name, std::string text, vel::Vec2 position, bool watch) {
   auto& o = element(overlay.gameObject(), std::move(name), position, {180, 80});

@@ -164,6 +164,18 @@ TEST_F(ExecutableTest, ASaveFileThatCannotBeReadOrWrittenStopsTheGameWithOneMess
   }
 }
 
+TEST_F(ExecutableTest, TheBattleRunsHeadlessAndADamagedSkillFileStopsItWithNothingWritten) {
+  const Run battle = run("--headless --scene BattleScene --frames 300 --seed 3 --data-dir " + data().string());
+  EXPECT_EQ(battle.status, 0);
+  EXPECT_EQ(battle.err, "");
+  writeAll(data() / "skill.wps", readAll(data() / "skill.wps").substr(0, 25));
+  const auto before = snapshot(data());
+  const Run damaged = run("--headless --scene BattleScene --frames 5 --data-dir " + data().string());
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.err.find((data() / "skill.wps").string()), std::string::npos) << damaged.err;
+  EXPECT_EQ(snapshot(data()), before) << "nothing was written";
+}
+
 // Reads what a child writes to `fd` until `until` shows up or the pipe closes.
 std::string readUntil(int fd, const std::string& until) {
   std::string text;

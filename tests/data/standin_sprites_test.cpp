@@ -69,6 +69,10 @@ TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     ASSERT_NE(sprite, nullptr) << icon.field;
     EXPECT_TRUE(icon.field.ends_with(sprite->label)) << icon.field << " " << sprite->label;
   }
+  for (std::string_view path : BattleSpritePaths::scenePictures()) {
+    named.insert(std::string(path));
+    EXPECT_NE(registry.find(path), nullptr) << path;
+  }
   EXPECT_EQ(registry.size(), named.size()) << "the manifest holds a sprite nobody names";
 }
 

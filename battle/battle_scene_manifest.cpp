@@ -1,0 +1,70 @@
+// What the battle's code looks up in its scene: every object its builder binds into
+// the controller and the actors (with the components they are used through), the tags
+// the actors and the level engine search for, and the templates the controller places.
+#include "battle/battle_scene.h"
+#include "battle/game_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/render/button.h"
+#include "engine/render/camera.h"
+#include "engine/render/curtain_visual.h"
+#include "engine/render/sprite_renderer.h"
+#include "playfield/content_paths.h"
+#include "playfield/level_tables.h"
+#include "services/ad_unity_engine.h"
+
+namespace BattleScene {
+
+vel::SceneManifest manifest() {
+  vel::SceneManifest m;
+  m.object<GameManager>("GameManager")
+      .object<playfield::GameLevelEngine>("GameLevelEngine")
+      .object<ItemMasterData>("ItemMasterData")
+      .object<AdUnityEngine>("AdUnityEngine")
+      .object<DamageSprite>("DamageSprite")
+      .object<vel::Camera>("Main Camera")
+      .object<vel::Canvas>("Canvas");
+
+  // The playfield: frame, paddle and hero, balls, decorations, terrain.
+  for (const char* wall :
+       {"wallMainLeft", "wallMainRight", "wallMainUpper", "wallUpper", "bottom", "leftShield", "rightShield"})
+    m.object<vel::BoxCollider>(wall).tag(wall);
+  m.object<playfield::PaddleScript, vel::BoxCollider>("paddle").tag("paddle");
+  m.object<vel::SpriteRenderer>("indicator").object<vel::SpriteRenderer>("laserIndicator");
+  m.object<vel::Animator, vel::SpriteRenderer>("animatorPaddleChar").object<vel::SpriteRenderer>("charShadow");
+  m.object<playfield::BallScript, vel::RigidBody, vel::CircleCollider>("ball").tag("ball");
+  m.object<playfield::BallShadowScript, vel::RigidBody>("ballShadow");
+  m.object<vel::SpriteRenderer, vel::Animator>("houses").object<vel::SpriteRenderer>("bubble");
+  for (std::string_view slot : playfield::LevelTables::kTerrainSlots)
+    m.object<vel::SpriteRenderer>(std::string(slot)).tag(std::string(slot));
+  for (std::string_view env : playfield::LevelTables::kEnvironmentObjects) m.object(std::string(env));
+  m.tag("MainCamera");
+
+  // The canvas.
+  m.object<vel::Text>("stageLevelText").object<vel::Text>("goldText").object<vel::Text>("textPopUpProgressDungeonName");
+  for (const char* slot : {"selectedAbility1", "selectedAbility2", "selectedAbility3"}) m.object<vel::Image>(slot);
+  for (const char* button : {"buttonRevive", "buttonDoubleReward", "buttonFreeRetryNext"})
+    m.object<vel::Image, vel::Button>(button);
+  m.object("transitionLevelPanel").object<vel::Animator>("animatorTransitionLevel");
+  for (const char* panel : {"popupSelectAbility", "PopupChoosenCard", "popupTutorial", "popupRareMonster",
+                            "popupDungeonProgress", "loadLevelRandomEquip", "popupSelectRandomSoul", "gameOverPanel",
+                            "popupLvUp", "popupEnergyNotEnough", "popupWaitAds", "popupBacktoMenu"})
+    m.object(panel);
+  m.object<vel::Animator>("dungeonProgressMoveAnimator");
+  m.object<vel::Animator, vel::CurtainVisual>("loadingWindowAnimator");
+  for (const GameManager::TextField& label : GameManager::wakeUpLabels()) m.object<vel::Text>(std::string(label.name));
+
+  // Sound.
+  for (const GameManager::SourceField& track : GameManager::battleTracks())
+    m.object<vel::AudioSource>(std::string(track.name));
+  for (const GameManager::SourceField& effect : GameManager::effectSources())
+    m.object<vel::AudioSource>(std::string(effect.name));
+
+  // Templates the controller places.
+  for (std::string_view path : {playfield::ContentPaths::kHalloweenObj, playfield::ContentPaths::kChineseObj,
+                                playfield::ContentPaths::kHalloweenMonster, playfield::ContentPaths::kChineseMonster,
+                                playfield::LevelTables::kFallbackLayout})
+    m.templatePath(std::string(path));
+  return m;
+}
+
+}  // namespace BattleScene

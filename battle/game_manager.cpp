@@ -1,0 +1,42 @@
+#include "battle/game_manager.h"
+
+const vel::MethodRegistry& GameManager::methods() const {
+  static const auto table = vel::MethodRegistry::of<GameManager>({
+      {"GenerateLevelNew", &GameManager::GenerateLevelNew},
+      {"LoadLevelDungeonNextStage", &GameManager::LoadLevelDungeonNextStage},
+      {"LoadLevelNew", &GameManager::LoadLevelNew},
+      {"hideStartLoadTransitionLevelPanel", &GameManager::hideStartLoadTransitionLevelPanel},
+      {"hideStartLoadTransitionLevelPanelDirect", &GameManager::hideStartLoadTransitionLevelPanelDirect},
+      {"hideStartLoadLevelPanel", &GameManager::hideStartLoadLevelPanel},
+      {"ShowAbilityCardNew", &GameManager::ShowAbilityCardNew},
+      {"ShowIndicatorThrow", &GameManager::ShowIndicatorThrow},
+      {"hidePopupRareAndShowCard", &GameManager::hidePopupRareAndShowCard},
+      // Scheduled here, built by the tutorial and the dungeon offer.
+      {"hideStartTutorial", &GameManager::hideStartTutorial},
+      {"hideStartLoadTransitionLevelPanelShowChooseWeapon",
+       &GameManager::hideStartLoadTransitionLevelPanelShowChooseWeapon},
+      {"hideStartLoadProgressDungeonPanel", &GameManager::hideStartLoadProgressDungeonPanel},
+  });
+  return table;
+}
+
+BattlePhase GameManager::phase() const {
+  auto open = [](const vel::GameObject* o) { return o != nullptr && o->activeSelf(); };
+  BattleFlags f;
+  f.isEnterbattle = isEnterbattle;
+  f.gameEnable = gameEnable;
+  f.gameOver = gameOver;
+  f.processLoadLevel = processLoadLevel;
+  f.exitConfirmationOpen = popup == "exit";
+  f.choiceOpen = open(popupSelectAbility) || open(PopupChoosenCard) || open(popupTutorial) || open(popupRareMonster) ||
+                 open(popupDungeonProgress) || open(loadLevelRandomEquip) || open(popupSelectRandomSoul);
+  return battlePhase(f);
+}
+
+void GameManager::showPanel(vel::GameObject* panel, bool shown) {
+  if (panel) panel->setActive(shown);
+}
+
+void GameManager::setStageLabel(std::string label) {
+  if (stageLevelText) stageLevelText->text = std::move(label);
+}

@@ -1,0 +1,146 @@
+// The battle scene as built: what its manifest promises, that every reference of the
+// controller is the object of its name, and how an actor reaches the controller.
+#include <map>
+
+#include "data/save_files.h"
+#include "engine/base/log.h"
+#include "engine/core/scene_manifest.h"
+#include "tests/battle/battle_scene_fixture.h"
+
+namespace {
+
+class BattleSceneBuild : public BattleSceneTest {};
+
+TEST_F(BattleSceneBuild, TheSceneHoldsEverythingItsManifestNames) {
+  load({});
+  EXPECT_EQ(BattleScene::manifest().problems(scene()), std::vector<std::string>{});
+  EXPECT_FALSE(BattleScene::manifest().objectNames().empty());
+}
+
+TEST_F(BattleSceneBuild, ABuilderThatLosesOneNameAndDoublesAnotherFailsNamingBoth) {
+  vel::Engine engine;
+  engine.registerScene(
+      "Broken",
+      [](vel::Scene& s) {
+        BattleScene::build(s);
+        for (const auto& o : s.objects())
+          if (o->name() == "popupWaitAds") o->setName("popupAdsWait");
+        s.createObject("goldText");
+      },
+      BattleScene::manifest());
+  vel::LogCapture log;
+  try {
+    engine.loadSceneNow("Broken");
+    ADD_FAILURE() << "the scene loaded";
+  } catch (const vel::SceneManifestError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("no object named \"popupWaitAds\""), std::string::npos) << what;
+    EXPECT_NE(what.find("2 objects named \"goldText\""), std::string::npos) << what;
+  }
+  EXPECT_TRUE(log.contains("scene \"Broken\": no object named \"popupWaitAds\""));
+}
+
+TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
+  GameManager& gm = load({});
+  std::map<std::string, const vel::GameObject*> bound;
+  auto of = [](const vel::Component* c) { return c ? &c->gameObject() : nullptr; };
+  for (const GameManager::TextField& label : GameManager::wakeUpLabels())
+    bound[std::string(label.name)] = of(gm.*label.field);
+  for (const GameManager::SourceField& track : GameManager::battleTracks())
+    bound[std::string(track.name)] = of(gm.*track.field);
+  for (const GameManager::SourceField& effect : GameManager::effectSources())
+    bound[std::string(effect.name)] = of(gm.*effect.field);
+  const std::pair<const char*, const vel::GameObject*> named[] = {
+      {"transitionLevelPanel", gm.transitionLevelPanel},
+      {"animatorTransitionLevel", of(gm.animatorTransitionLevel)},
+      {"animatorPaddleChar", of(gm.animatorPaddleChar)},
+      {"loadingWindowAnimator", of(gm.loadingWindowAnimator)},
+      {"popupSelectAbility", gm.popupSelectAbility},
+      {"popupBacktoMenu", gm.popupBacktoMenu},
+      {"popupLvUp", gm.popupLvUp},
+      {"popupWaitAds", gm.popupWaitAds},
+      {"popupTutorial", gm.popupTutorial},
+      {"popupRareMonster", gm.popupRareMonster},
+      {"popupDungeonProgress", gm.popupDungeonProgress},
+      {"dungeonProgressMoveAnimator", of(gm.dungeonProgressMoveAnimator)},
+      {"gameOverPanel", gm.gameOverPanel},
+      {"popupEnergyNotEnough", gm.popupEnergyNotEnough},
+      {"PopupChoosenCard", gm.PopupChoosenCard},
+      {"loadLevelRandomEquip", gm.loadLevelRandomEquip},
+      {"popupSelectRandomSoul", gm.popupSelectRandomSoul},
+      {"houses", gm.houses},
+      {"bubble", gm.bubble},
+      {"stageLevelText", of(gm.stageLevelText)},
+      {"goldText", of(gm.goldText)},
+      {"textPopUpProgressDungeonName", of(gm.textPopUpProgressDungeonName)},
+      {"selectedAbility1", of(gm.selectedAbility1)},
+      {"selectedAbility2", of(gm.selectedAbility2)},
+      {"selectedAbility3", of(gm.selectedAbility3)},
+      {"buttonRevive", of(gm.buttonRevive)},
+      {"buttonDoubleReward", of(gm.buttonDoubleReward)},
+      {"buttonFreeRetryNext", of(gm.buttonFreeRetryNext)},
+      // Found by type at start-up.
+      {"GameLevelEngine", of(gm.gl.get())},
+      {"DamageSprite", of(gm.ds.get())},
+      {"ItemMasterData", of(gm.itemMasterData.get())},
+      {"AdUnityEngine", of(gm.ads.adUnity.get())},
+      {"ball", of(gm.ballScript.get())},
+      {"ballShadow", of(gm.ballShadowScript.get())},
+      {"paddle", of(gm.paddlescript.get())},
+      {"charShadow", gm.gl->charShadow.get()},
+  };
+  for (const auto& [name, o] : named) bound[name] = o;
+  const std::vector<std::string> listed = BattleScene::manifest().objectNames();
+  for (const auto& [name, o] : bound) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->name(), name);
+    EXPECT_EQ(&object(name), o) << "the one object of that name";
+    EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << "the manifest lists it";
+  }
+  for (vel::SpriteRef s : {gm.abilityCardBase, gm.buttonDisabled, gm.hitSpriteDamageKill, gm.hpBar100, gm.hpBar10})
+    EXPECT_NE(s, nullptr);
+  for (const vel::TemplateRef& t : {gm.halloweenObj, gm.chineseObj, gm.halloweenMonster, gm.chineseMonster})
+    EXPECT_NE(t, nullptr);
+  for (int set = 0; set < playfield::LevelTables::kTerrainSetCount; ++set)
+    for (int slot = 0; slot < playfield::LevelTables::kTerrainSlotCount; ++slot)
+      EXPECT_NE(gm.gl->terrainSprite(set, slot), nullptr) << playfield::GameLevelEngine::fieldName(set, slot);
+}
+
+// An actor as the playfield's actors meet the controller: found by the interface when it
+// starts, state read from it and services called on it.
+struct ProbeActor : vel::Behaviour {
+  playfield::BattleState seen;
+  int32_t breakBall = -1;
+  void start() override {
+    auto* link = gameObject().scene().findObjectOfType<playfield::BattleLink>();
+    ASSERT_NE(link, nullptr);
+    seen = link->battle();
+    breakBall = link->skillSnapshot().skillSPD3;
+    link->UpdateGold(7);
+    link->respawnSkillIcon("spd2");
+    link->playBurn();
+  }
+};
+
+TEST_F(BattleSceneBuild, AnActorFindsTheControllerAsItsLinkAndReadsTheStartedBattle) {
+  SaveSystem::SaveSkill(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0);
+  load({.location = "forest", .stage = 9, .alsoBuild = [](vel::Scene& s) {
+          s.createObject("probe").addComponent<ProbeActor>();
+        }});
+  const ProbeActor& probe = *scene().findObjectOfType<ProbeActor>();
+  EXPECT_EQ(probe.seen.gameLocation, "forest");
+  EXPECT_EQ(probe.seen.gameStage, 9);
+  EXPECT_EQ(probe.seen.gameLevel, 1);
+  EXPECT_EQ(probe.seen.stageDamage, 2);
+  EXPECT_EQ(probe.seen.speed, 100.0f);
+  EXPECT_NE(probe.seen.hpBar50, nullptr);
+  EXPECT_EQ(probe.breakBall, 2);
+  const auto& calls = gm().placeholderCalls().calls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[calls.size() - 2], (PlaceholderCalls::Call{"UpdateGold", "7", engine().sceneTime()}));
+  EXPECT_EQ(calls.back(), (PlaceholderCalls::Call{"respawnSkillIcon", "\"spd2\"", engine().sceneTime()}));
+  EXPECT_TRUE(gm().audioBurn->isPlaying());
+}
+
+}  // namespace
