@@ -288,6 +288,7 @@ class GameManager : public vel::Behaviour,
   };
 
   vel::Scene& scene() const { return gameObject().scene(); }
+  void holdPausedPaddle();
   void findReferences();
   void runMode(int32_t tutorialStep);
   vel::GameObject* buildLayout(int32_t levelIndex);  // counts the bricks

@@ -10,6 +10,7 @@
 #include "engine/render/input.h"
 
 void GameManager::update() {
+  holdPausedPaddle();
   if (!scene().engine().service<vel::Input>().backKeyDown()) return;
   if (popup == "no" && gameEnable) {
     pauseBattle();
@@ -35,8 +36,19 @@ void GameManager::pauseBattle() {
   popup = "exit";
 }
 
+// The paddle's delayed control (play started just before the pause) may arrive while
+// the exit confirmation is open: it waits for the resume, so the paddle stays still and
+// is controllable once play goes on.
+void GameManager::holdPausedPaddle() {
+  playfield::PaddleScript* paddle = paddlescript.get();
+  if (!pause_ || popup != "exit" || !paddle || !paddle->isControlable) return;
+  pause_->paddleControllable = true;
+  paddle->isControlable = false;
+}
+
 void GameManager::resumeBattle() {
   showPanel(popupBacktoMenu, false);
+  holdPausedPaddle();
   playfield::BallScript* ball = ballScript.get();
   playfield::PaddleScript* paddle = paddlescript.get();
   const std::optional<PauseRecord> paused = std::exchange(pause_, std::nullopt);

@@ -1,5 +1,7 @@
 // The battle's tracks and effect volumes by the player's settings and the level, and the
 // menu music it silences.
+#include <algorithm>
+
 #include "engine/render/audio.h"
 #include "services/music_script.h"
 #include "tests/battle/battle_scene_fixture.h"
@@ -79,8 +81,13 @@ TEST_F(BattleMusic, TheMenuMusicStopsAtWakeUpAndABattleWithoutItStartsAllTheSame
   ASSERT_NE(MusicScript::instance(), nullptr);
   MusicScript::instance()->PlayMusic();
   ASSERT_TRUE(MusicScript::instance()->_audioSource->isPlaying());
+  auto& audio = *engine().service<vel::Audio>().recording();
+  audio.clear();
   engine().loadSceneNow(BattleScene::kName);  // the battle again, the player kept
   EXPECT_FALSE(MusicScript::instance()->_audioSource->isPlaying()) << "stopped at wake-up";
+  EXPECT_EQ(std::count_if(audio.records().begin(), audio.records().end(),
+                          [](const auto& r) { return r.kind == vel::RecordingAudio::Record::Kind::Stop; }),
+            1);
   frames(1);
   EXPECT_EQ(gm().popup, "no");
 

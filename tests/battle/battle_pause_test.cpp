@@ -153,6 +153,19 @@ TEST_F(BattlePause, WhenTheBattleMovedOnDuringThePauseResumeLeavesItWhereItGot) 
   }
 }
 
+TEST_F(BattlePause, PausedJustAsPlayStartsThePaddleWaitsStillAndIsReadyAfterTheResume) {
+  GameManager& gm = load({.location = "easter"});
+  seconds(1.6);  // play started at 1.5 s; the paddle is ready at 1.8 s
+  ASSERT_TRUE(gm.gameEnable);
+  ASSERT_FALSE(gm.paddlescript->isControlable);
+  pressBack();
+  seconds(0.5);
+  EXPECT_FALSE(gm.paddlescript->isControlable) << "not while the exit confirmation is open";
+  pressBack();
+  EXPECT_EQ(gm.phase(), BattlePhase::Playing);
+  EXPECT_TRUE(gm.paddlescript->isControlable);
+}
+
 TEST_F(BattlePause, ThePauseButtonOverAnOpenExitConfirmationChangesNothing) {
   GameManager& gm = playing();
   gm.pauseBattle();
