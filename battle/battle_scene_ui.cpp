@@ -34,12 +34,11 @@ vel::Text* GM::*labelField(std::string_view name) {
 
 // A label in row `row` of a panel (rows run down from its top), bound when it is one of
 // wake-up's table.
-vel::Text& labelRow(GameManager& gm, vel::GameObject& panel, std::string_view name, int row, float width) {
+void labelRow(GameManager& gm, vel::GameObject& panel, std::string_view name, int row, float width) {
   auto& o = vel::ui::element(panel, std::string(name), {0, -30 - kRowHeight * static_cast<float>(row)},
                              {width - 40, kRowHeight - 8}, {0.5f, 1});
   vel::Text& text = vel::ui::label(o, kLabelSize);
   if (auto field = labelField(name)) gm.*field = &text;
-  return text;
 }
 
 // A button with its label of wake-up's table inside; the Image is what the controller
@@ -57,35 +56,77 @@ vel::Image& labelledButton(GameManager& gm, vel::GameObject& panel, std::string 
   return image;
 }
 
-// A popup: a panel in the middle of the screen, hidden until the battle shows it.
-vel::GameObject& popup(vel::GameObject& canvas, std::string name, vel::Vec2 size) {
-  auto& o = vel::ui::element(canvas, std::move(name), {0, 0}, size);
-  o.addComponent<vel::Image>().colour = kPanelColour;
-  o.setActive(false);
-  return o;
-}
-
-vel::GameObject& shade(vel::GameObject& canvas, std::string name) {
-  auto& o = vel::ui::stretched(canvas, std::move(name));
-  o.addComponent<vel::Image>().colour = kShadeColour;
-  o.setActive(false);
-  return o;
-}
-
-// A popup that holds only labels, one a row.
-struct LabelledPopup {
+// A panel of the battle, hidden until the battle shows it: a popup in the middle of the
+// screen, or (size zero) a shade over the whole screen. Its labels fill its rows from the
+// top; an empty name leaves a row free.
+struct Panel {
   std::string_view name;
   vel::GameObject* GM::*field;
   vel::Vec2 size;
   std::vector<std::string_view> labels;
 };
 
-vel::GameObject& labelledPopup(GameManager& gm, vel::GameObject& canvas, const LabelledPopup& wanted) {
-  vel::GameObject& panel = popup(canvas, std::string(wanted.name), wanted.size);
+// In drawing order: the level transition, the choices, the results and the popups over
+// them, the exit confirmation on top.
+const std::vector<Panel>& panels() {
+  static const std::vector<Panel> kPanels = {
+      {"transitionLevelPanel", &GM::transitionLevelPanel, {}, {}},
+      {"popupSelectAbility",
+       &GM::popupSelectAbility,
+       {460, 520},
+       {"textTitleSelectCard", "textTutorialSelectCard", "textButtonAbilityReSelect"}},
+      {"PopupChoosenCard", &GM::PopupChoosenCard, {400, 400}, {"textButtonOK"}},
+      {"popupTutorial", &GM::popupTutorial, {480, 260}, {}},
+      {"popupRareMonster", &GM::popupRareMonster, {440, 300}, {"textRareMonsterTitle", "textRareMonsterDesc"}},
+      {"popupDungeonProgress", &GM::popupDungeonProgress, {460, 260}, {"textPopUpProgressDungeonName"}},
+      {"loadLevelRandomEquip",
+       &GM::loadLevelRandomEquip,
+       {500, 760},
+       {"textDungeonTitleEquipedItem", "textDungeonInfoSetItem1", "textDungeonInfoSetItem2", "textDungeonInfoSetItem3",
+        "textDungeonTitleSelectItem", "textButtonDungeonSelectItem1", "textButtonDungeonSelectItem2",
+        "textButtonDungeonSelectItem3", "textDungeonDescRecoverInfo", "textButtonDungeonReSelect",
+        "textButtonDungeonSkip"}},
+      {"popupSelectRandomSoul",
+       &GM::popupSelectRandomSoul,
+       {440, 360},
+       {"textTitleReplaceSoul", "textButtonDungeonReplaceSoul1", "textButtonDungeonReplaceSoul2"}},
+      // The results: rows 4 and 5 hold the revive and double-reward buttons.
+      {"gameOverPanel",
+       &GM::gameOverPanel,
+       {},
+       {"", "", "", "", "", "", "", "textButtonNextStage", "textButtonRetry", "textButtonWinHome",
+        "textButtonLoseHome"}},
+      {"popupLvUp", &GM::popupLvUp, {420, 320}, {"textTitleLevelUp", "textDescLevelUp", "textButtonLevelUpOk"}},
+      // Row 2 holds the free button.
+      {"popupEnergyNotEnough",
+       &GM::popupEnergyNotEnough,
+       {420, 300},
+       {"textTitleNotEnoughtEnergy", "", "", "textButtonNotEnoughOk"}},
+      {"popupWaitAds",
+       &GM::popupWaitAds,
+       {420, 300},
+       {"textTitleAdsNotReady", "textDescAdsNotReady", "textButtonAdsNotReady"}},
+      {"popupBacktoMenu",
+       &GM::popupBacktoMenu,
+       {420, 280},
+       {"textTitleConfirmExit", "textButtonExitOK", "textButtonExitBack"}},
+  };
+  return kPanels;
+}
+
+void buildPanel(GameManager& gm, vel::GameObject& canvas, const Panel& wanted) {
+  const bool shade = wanted.size.x == 0;
+  vel::GameObject& panel = shade ? vel::ui::stretched(canvas, std::string(wanted.name))
+                                 : vel::ui::element(canvas, std::string(wanted.name), {0, 0}, wanted.size);
+  panel.addComponent<vel::Image>().colour = shade ? kShadeColour : kPanelColour;
+  panel.setActive(false);
   gm.*wanted.field = &panel;
+  const float width = shade ? vel::kScreenWidth : wanted.size.x;
   int row = 0;
-  for (std::string_view label : wanted.labels) labelRow(gm, panel, label, row++, wanted.size.x);
-  return panel;
+  for (std::string_view label : wanted.labels) {
+    if (!label.empty()) labelRow(gm, panel, label, row, width);
+    ++row;
+  }
 }
 
 void buildPlayfieldTexts(GameManager& gm, vel::GameObject& canvas) {
@@ -110,74 +151,25 @@ void buildPlayfieldTexts(GameManager& gm, vel::GameObject& canvas) {
   swipe.setActive(false);
 }
 
-void buildTransitionPanel(GameManager& gm, vel::GameObject& canvas) {
-  vel::GameObject& panel = shade(canvas, "transitionLevelPanel");
-  gm.transitionLevelPanel = &panel;
-  auto& animator = vel::ui::stretched(panel, "animatorTransitionLevel").addComponent<vel::Animator>();
-  animator.setBool("isStart", false);
-  animator.setBool("isActive", false);
-  gm.animatorTransitionLevel = &animator;
-}
-
-void buildChoosingPopups(GameManager& gm, vel::GameObject& canvas) {
-  labelledPopup(gm, canvas,
-                {"popupSelectAbility",
-                 &GM::popupSelectAbility,
-                 {460, 520},
-                 {"textTitleSelectCard", "textTutorialSelectCard", "textButtonAbilityReSelect"}});
-  labelledPopup(gm, canvas, {"PopupChoosenCard", &GM::PopupChoosenCard, {400, 400}, {"textButtonOK"}});
-  labelledPopup(gm, canvas, {"popupTutorial", &GM::popupTutorial, {480, 260}, {}});
-  labelledPopup(
-      gm, canvas,
-      {"popupRareMonster", &GM::popupRareMonster, {440, 300}, {"textRareMonsterTitle", "textRareMonsterDesc"}});
-  vel::GameObject& progress =
-      labelledPopup(gm, canvas, {"popupDungeonProgress", &GM::popupDungeonProgress, {460, 260}, {}});
-  gm.textPopUpProgressDungeonName = &labelRow(gm, progress, "textPopUpProgressDungeonName", 0, 460);
-  auto& move = vel::ui::stretched(progress, "dungeonProgressMoveAnimator").addComponent<vel::Animator>();
+// What the panels hold besides their labels: the animators, the dungeon's name, the
+// buttons whose picture the battle greys.
+void buildPanelParts(GameManager& gm) {
+  auto& transition =
+      vel::ui::stretched(*gm.transitionLevelPanel, "animatorTransitionLevel").addComponent<vel::Animator>();
+  transition.setBool("isStart", false);
+  transition.setBool("isActive", false);
+  gm.animatorTransitionLevel = &transition;
+  gm.textPopUpProgressDungeonName =
+      gm.popupDungeonProgress->findChild("textPopUpProgressDungeonName")->getComponent<vel::Text>();
+  auto& move =
+      vel::ui::stretched(*gm.popupDungeonProgress, "dungeonProgressMoveAnimator").addComponent<vel::Animator>();
   move.setInteger("tolevel", 0);
   gm.dungeonProgressMoveAnimator = &move;
-  labelledPopup(gm, canvas,
-                {"loadLevelRandomEquip",
-                 &GM::loadLevelRandomEquip,
-                 {500, 760},
-                 {"textDungeonTitleEquipedItem", "textDungeonInfoSetItem1", "textDungeonInfoSetItem2",
-                  "textDungeonInfoSetItem3", "textDungeonTitleSelectItem", "textButtonDungeonSelectItem1",
-                  "textButtonDungeonSelectItem2", "textButtonDungeonSelectItem3", "textDungeonDescRecoverInfo",
-                  "textButtonDungeonReSelect", "textButtonDungeonSkip"}});
-  labelledPopup(gm, canvas,
-                {"popupSelectRandomSoul",
-                 &GM::popupSelectRandomSoul,
-                 {440, 360},
-                 {"textTitleReplaceSoul", "textButtonDungeonReplaceSoul1", "textButtonDungeonReplaceSoul2"}});
-}
-
-void buildResults(GameManager& gm, vel::GameObject& canvas) {
-  vel::GameObject& results = shade(canvas, "gameOverPanel");
-  gm.gameOverPanel = &results;
-  constexpr float kWidth = 540;
-  gm.buttonRevive = &labelledButton(gm, results, "buttonRevive", "textButtonRevive", 4, kWidth);
-  gm.buttonDoubleReward = &labelledButton(gm, results, "buttonDoubleReward", "textButton2xReward", 5, kWidth);
-  int row = 7;
-  for (std::string_view label : {"textButtonNextStage", "textButtonRetry", "textButtonWinHome", "textButtonLoseHome"})
-    labelRow(gm, results, label, row++, kWidth);
-
-  labelledPopup(
-      gm, canvas,
-      {"popupLvUp", &GM::popupLvUp, {420, 320}, {"textTitleLevelUp", "textDescLevelUp", "textButtonLevelUpOk"}});
-  vel::GameObject& energy = labelledPopup(
-      gm, canvas, {"popupEnergyNotEnough", &GM::popupEnergyNotEnough, {420, 300}, {"textTitleNotEnoughtEnergy"}});
-  gm.buttonFreeRetryNext = &labelledButton(gm, energy, "buttonFreeRetryNext", "textButtonFree", 2, 420);
-  labelRow(gm, energy, "textButtonNotEnoughOk", 3, 420);
-  labelledPopup(gm, canvas,
-                {"popupWaitAds",
-                 &GM::popupWaitAds,
-                 {420, 300},
-                 {"textTitleAdsNotReady", "textDescAdsNotReady", "textButtonAdsNotReady"}});
-  labelledPopup(gm, canvas,
-                {"popupBacktoMenu",
-                 &GM::popupBacktoMenu,
-                 {420, 280},
-                 {"textTitleConfirmExit", "textButtonExitOK", "textButtonExitBack"}});
+  gm.buttonRevive = &labelledButton(gm, *gm.gameOverPanel, "buttonRevive", "textButtonRevive", 4, vel::kScreenWidth);
+  gm.buttonDoubleReward =
+      &labelledButton(gm, *gm.gameOverPanel, "buttonDoubleReward", "textButton2xReward", 5, vel::kScreenWidth);
+  gm.buttonFreeRetryNext = &labelledButton(gm, *gm.popupEnergyNotEnough, "buttonFreeRetryNext", "textButtonFree", 2,
+                                           gm.popupEnergyNotEnough->getComponent<vel::RectTransform>()->sizeDelta.x);
 }
 
 void buildCurtain(GameManager& gm, vel::GameObject& canvas) {
@@ -198,9 +190,8 @@ void buildInterface(vel::Scene& s, GameManager& gm) {
   canvas.addComponent<vel::Canvas>();
   canvas.addComponent<vel::RectTransform>().stretch();
   buildPlayfieldTexts(gm, canvas);
-  buildTransitionPanel(gm, canvas);
-  buildChoosingPopups(gm, canvas);
-  buildResults(gm, canvas);
+  for (const Panel& panel : panels()) buildPanel(gm, canvas, panel);
+  buildPanelParts(gm);
   buildCurtain(gm, canvas);
 }
 

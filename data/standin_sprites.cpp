@@ -69,18 +69,20 @@ std::vector<Entry> entries() {
     const std::string_view skill = icon.field.substr(kPrefix.size());  // "HP1", "SPD4"
     line(icon.path, "icon", skillTreeColour(skill), skill);
   }
-  line(BattleSpritePaths::kWallSide, "box", "grey", "");
-  line(BattleSpritePaths::kWallTop, "box", "grey", "");
-  line(BattleSpritePaths::kSideShield, "box", "brown", "");
-  line(BattleSpritePaths::kHouse, "box", "brown", "house");
-  line(BattleSpritePaths::kBubble, "circle", "#66ccff", "");
-  line(BattleSpritePaths::kPaddleShield, "shield", "brown", "");
-  line(BattleSpritePaths::kBall, "ball", "white", "");
-  line(BattleSpritePaths::kAimIndicator, "box", "yellow", "");
-  line(BattleSpritePaths::kLaserBeforeThrow, "box", "red", "x1");
-  line(BattleSpritePaths::kLaserAfterThrow, "box", "grey", "x0");
-  line(BattleSpritePaths::kAbilityCardBase, "box", "grey", "?");
-  line(BattleSpritePaths::kButtonDisabled, "box", "grey", "");
+  // The battle scene's own pictures.
+  struct Look {
+    std::string_view path, shape, colour, label;
+  };
+  namespace Paths = BattleSpritePaths;
+  constexpr Look kSceneLooks[] = {
+      {Paths::kWallSide, "box", "grey", ""},           {Paths::kWallTop, "box", "grey", ""},
+      {Paths::kSideShield, "box", "brown", ""},        {Paths::kHouse, "box", "brown", "house"},
+      {Paths::kBubble, "circle", "#66ccff", ""},       {Paths::kPaddleShield, "shield", "brown", ""},
+      {Paths::kBall, "ball", "white", ""},             {Paths::kAimIndicator, "box", "yellow", ""},
+      {Paths::kLaserBeforeThrow, "box", "red", "x1"},  {Paths::kLaserAfterThrow, "box", "grey", "x0"},
+      {Paths::kAbilityCardBase, "box", "grey", "?"},   {Paths::kButtonDisabled, "box", "grey", ""},
+  };
+  for (const Look& l : kSceneLooks) line(l.path, l.shape, l.colour, l.label);
   return out;
 }
 
