@@ -31,3 +31,18 @@ int32_t getStatusAddedPlus(std::string_view type, std::string_view grade, int32_
 }
 
 }  // namespace SaveSystem
+
+namespace ItemStats {
+
+int32_t enhancedStat(const ItemOwn& item, std::string_view stat) {
+  int32_t own = 0;
+  if (stat == "hp") own = item.hpup;
+  else if (stat == "atk") own = item.atkup;
+  else if (stat == "def") own = item.defup;
+  else if (stat == "spd") own = item.spdup;
+  else return 0;
+  if (own <= 0) return 0;
+  return addSaturated(own, SaveSystem::getStatusAddedPlus(stat, item.grade, item.plusStat));
+}
+
+}  // namespace ItemStats

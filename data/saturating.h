@@ -14,3 +14,8 @@ inline int32_t saturate32(int64_t v) {
 inline int32_t addSaturated(int32_t a, int32_t b) {
   return saturate32(static_cast<int64_t>(a) + static_cast<int64_t>(b));
 }
+
+// n / d rounded up, for d > 0 and any n: the integer form of ceil(n / d).
+inline constexpr int64_t ceilDiv(int64_t n, int64_t d) {
+  return n >= 0 ? (n + d - 1) / d : n / d;  // division truncates towards zero, which is up below 0
+}

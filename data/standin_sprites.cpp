@@ -3,6 +3,7 @@
 #include <set>
 #include <string_view>
 
+#include "data/battle_sprite_paths.h"
 #include "data/item_catalog.h"
 #include "data/item_sprite_paths.h"
 
@@ -30,6 +31,14 @@ std::string shortLabel(std::string name) {
   return name;
 }
 
+// The four skill trees: HP red, ATK orange, DEF blue, SPD green.
+std::string_view skillTreeColour(std::string_view skill) {
+  if (skill.starts_with("HP")) return "red";
+  if (skill.starts_with("ATK")) return "orange";
+  if (skill.starts_with("DEF")) return "blue";
+  return "green";
+}
+
 void line(std::string& out, std::string_view path, std::string_view shape, std::string_view colour,
           std::string_view label) {
   out.append(path).append("\t").append(shape).append("\t").append(colour).append("\t");
@@ -55,6 +64,15 @@ std::string manifest() {
   }
   for (const auto& body : ItemSpritePaths::setBodies()) {
     if (written.insert(std::string(body.path)).second) line(out, body.path, "body", "grey", body.key);
+  }
+  for (int32_t n = 1; n <= BattleSpritePaths::kDamageNumberCount; ++n)
+    line(out, BattleSpritePaths::damageNumber(n), "number", "white", std::to_string(n));
+  line(out, BattleSpritePaths::kDamageMiss, "number", "grey", "MISS");
+  line(out, BattleSpritePaths::kDamageKill, "number", "red", "KILL");
+  for (const auto& icon : BattleSpritePaths::skillIcons()) {
+    constexpr std::string_view kPrefix = "skillIcon";
+    const std::string_view skill = icon.field.substr(kPrefix.size());  // "HP1", "SPD4"
+    line(out, icon.path, "icon", skillTreeColour(skill), skill);
   }
   return out;
 }

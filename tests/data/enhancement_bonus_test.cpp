@@ -75,4 +75,37 @@ TEST(EnhancementBonusTest, HugeLevelsSaturateInsteadOfWrapping) {
   EXPECT_EQ(getStatusAddedPlus("hp", "5", kMax / 6), kMax / 6 * 6);  // the largest exact value
 }
 
+// What an owned item adds, stat by stat: enhancement only where the item has the stat.
+struct ItemStatCase {
+  const char* what;
+  const char* grade;
+  int32_t own[4];   // hpup, atkup, defup, spdup
+  int32_t plus;
+  int32_t added[4];
+};
+
+TEST(EnhancedItemStat, EnhancementOnlyWhereTheItemHasTheStat) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const ItemStatCase cases[] = {
+      {"Slime Ball +3", "2", {0, 4, 0, 2}, 3, {0, 8, 0, 6}},
+      {"Slime Shield +2", "2", {8, 0, 4, 0}, 2, {14, 0, 7, 0}},
+      {"not enhanced", "5", {30, 8, 10, 0}, 0, {30, 8, 10, 0}},
+      {"a damaged negative stat adds nothing", "3", {-5, 2, 0, 0}, 4, {0, 14, 0, 0}},
+      {"an unknown grade adds no bonus", "9", {5, 5, 5, 5}, 4, {5, 5, 5, 5}},
+      {"saturates", "5", {kMax, 1, 0, 0}, 10, {kMax, 41, 0, 0}},
+  };
+  const char* stats[] = {"hp", "atk", "def", "spd"};
+  for (const auto& c : cases) {
+    ItemOwn item;
+    item.grade = c.grade;
+    item.hpup = c.own[0];
+    item.atkup = c.own[1];
+    item.defup = c.own[2];
+    item.spdup = c.own[3];
+    item.plusStat = c.plus;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ItemStats::enhancedStat(item, stats[i]), c.added[i]) << c.what << " " << stats[i];
+    EXPECT_EQ(ItemStats::enhancedStat(item, "HP"), 0) << c.what;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "data/battle_sprite_paths.h"
 #include "data/item_catalog.h"
 #include "data/item_sprite_paths.h"
 #include "engine/base/files.h"
@@ -61,6 +62,24 @@ TEST_F(CommittedSprites, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     EXPECT_EQ(sprite->label, body.key);
   }
   EXPECT_EQ(named.size(), 200u);
+  // The battle's effect pictures: numbers labelled with their value, miss, kill, skill icons.
+  for (int32_t n = 1; n <= 255; ++n) {
+    const std::string path = BattleSpritePaths::damageNumber(n);
+    named.insert(path);
+    auto sprite = registry.find(path);
+    ASSERT_NE(sprite, nullptr) << n;
+    EXPECT_EQ(sprite->label, std::to_string(n));
+  }
+  for (std::string_view path : {BattleSpritePaths::kDamageMiss, BattleSpritePaths::kDamageKill}) {
+    named.insert(std::string(path));
+    EXPECT_NE(registry.find(path), nullptr) << path;
+  }
+  for (const auto& icon : BattleSpritePaths::skillIcons()) {
+    named.insert(std::string(icon.path));
+    auto sprite = registry.find(icon.path);
+    ASSERT_NE(sprite, nullptr) << icon.field;
+    EXPECT_TRUE(icon.field.ends_with(sprite->label)) << icon.field << " " << sprite->label;
+  }
   EXPECT_EQ(registry.size(), named.size()) << "the manifest holds a sprite nobody names";
 }
 
