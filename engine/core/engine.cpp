@@ -39,7 +39,13 @@ Engine& Engine::current() {
 
 bool Engine::hasCurrent() { return g_current != nullptr; }
 
-void Engine::registerScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void Engine::registerScene(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = SceneEntry{std::move(builder), std::nullopt};
+}
+
+void Engine::registerScene(std::string name, SceneBuilder builder, SceneManifest manifest) {
+  builders_[std::move(name)] = SceneEntry{std::move(builder), std::move(manifest)};
+}
 
 bool Engine::hasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
@@ -313,7 +319,9 @@ void Engine::step() {
 void Engine::switchScene(const std::string& name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) {
-    const std::string msg = "no scene named \"" + name + "\"";
+    std::string known;
+    for (const auto& [n, entry] : builders_) known += (known.empty() ? "" : ", ") + n;
+    const std::string msg = "no scene named \"" + name + "\" (the scenes are: " + known + ")";
     logError(msg);
     if (policy_ == ErrorPolicy::Throw) throw std::invalid_argument(msg);
     return;
@@ -325,16 +333,29 @@ void Engine::switchScene(const std::string& name) {
     if (p.kind == Pending::Kind::Destroy && !scene_.byId(p.objectId)) p.cancelled = true;
   scene_.name_ = name;
   sceneStartFrame_ = frame_;
-  SceneBuilder builder = it->second;
+  const SceneEntry entry = it->second;
   scene_.beginBuild();
   try {
-    builder(scene_);
+    entry.build(scene_);
   } catch (...) {
     scene_.endBuild();
     throw;
   }
   scene_.endBuild();
+  if (entry.manifest) checkManifest(*entry.manifest);
   runHooks(FramePhase::SceneLoaded);
+}
+
+void Engine::checkManifest(const SceneManifest& manifest) {
+  const std::vector<std::string> problems = manifest.problems(scene_);
+  if (problems.empty()) return;
+  std::string all;
+  for (const std::string& p : problems) {
+    const std::string line = "scene \"" + scene_.name_ + "\": " + p;
+    logError(line);
+    all += (all.empty() ? "" : "; ") + line;
+  }
+  if (policy_ == ErrorPolicy::Throw && !shuttingDown_) throw SceneManifestError(all);
 }
 
 }  // namespace vel

@@ -28,6 +28,7 @@
 
 #include "engine/base/error_policy.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manifest.h"
 
 namespace vel {
 
@@ -55,6 +56,8 @@ class Engine {
   // Scenes are built in code by a builder registered under the scene's name.
   using SceneBuilder = std::function<void(Scene&)>;
   void registerScene(std::string name, SceneBuilder builder);
+  // With the manifest the scene is checked against once built (scene_manifest.h).
+  void registerScene(std::string name, SceneBuilder builder, SceneManifest manifest);
   bool hasScene(std::string_view name) const;
   // Takes effect at the end of the frame; a second request in the same frame is ignored.
   void loadScene(std::string_view name);
@@ -109,7 +112,8 @@ class Engine {
   }
 
   // What this engine does with an exception escaping a hook, delayed call or routine,
-  // a delayed call by an unregistered name and a load of an unknown scene: log it and
+  // a delayed call by an unregistered name, a load of an unknown scene and a scene
+  // that does not hold what its manifest names: log it and
   // go on, or log it and throw it on out of step() (engine/base/error_policy.h). It
   // starts as the process-wide policy. A FatalError (fatal_error.h) is always thrown
   // on, except during shutdown, when everything is only logged.
@@ -178,7 +182,13 @@ class Engine {
   bool quitRequested_ = false;
   ErrorPolicy policy_;
   bool shuttingDown_ = false;
-  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  struct SceneEntry {
+    SceneBuilder build;
+    std::optional<SceneManifest> manifest;
+  };
+  void checkManifest(const SceneManifest& manifest);
+
+  std::map<std::string, SceneEntry, std::less<>> builders_;
   std::optional<std::string> requestedScene_;
 
   std::vector<Behaviour*> behaviours_;  // by execution order, then creation

@@ -23,6 +23,9 @@ class Animator : public Component {
   bool isTriggerSet(std::string_view name) const { return triggers_.count(name) > 0; }
   // Reads and clears a trigger, as a state machine takes it when it follows it.
   bool consumeTrigger(std::string_view name);
+  // Whether a bool or int parameter has been set (a template declares its parameters by
+  // setting their starting values).
+  bool hasParameter(std::string_view name) const { return bools_.count(name) > 0 || ints_.count(name) > 0; }
 
  private:
   std::map<std::string, bool, std::less<>> bools_;

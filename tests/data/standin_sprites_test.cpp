@@ -2,37 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "data/battle_sprite_paths.h"
 #include "data/item_catalog.h"
 #include "data/item_sprite_paths.h"
-#include "engine/base/files.h"
 #include "engine/render/sprite_registry.h"
 
 namespace {
 
-const std::filesystem::path kCommitted = std::filesystem::path(VELLICOR_SOURCE_DIR) / "assets/sprites.tsv";
-
-TEST(StandInSprites, CommittedManifestIsTheGeneratedOne) {
-  auto read = vel::readWholeFile(kCommitted);
-  ASSERT_TRUE(read.ok()) << read.error().message;
-  ASSERT_TRUE(read->exists) << kCommitted;
-  EXPECT_TRUE(read->bytes == StandInSprites::manifest())
-      << kCommitted << " is out of date or was edited by hand: run the standin_sprites tool";
-}
-
-class CommittedSprites : public ::testing::Test {
+// The list's own manifest (assets/sprites.tsv adds the battle content's sprites to it).
+class StandInList : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto st = registry.loadManifest(kCommitted);
+    auto st = registry.loadManifestText(StandInSprites::manifestText(StandInSprites::entries()));
     ASSERT_TRUE(st.ok()) << st.error().message;
   }
   vel::SpriteRegistry registry;
 };
 
-TEST_F(CommittedSprites, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
+TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
   const std::pair<const char*, const char*> gradeColours[] = {
       {"1", "green"}, {"2", "blue"}, {"3", "red"}, {"4", "yellow"}, {"5", "purple"}};
   std::set<std::string> named;

@@ -1,11 +1,12 @@
 // Writes the stand-in sprite manifest: standin_sprites [OUTPUT]
-// (default: sprites.tsv in the asset folder). Run it after adding sprite paths.
+// (default: sprites.tsv in the asset folder): the stand-ins of data/standin_sprites.cpp
+// and those of the battle content. Run it after adding sprite paths.
 #include <cstdio>
 #include <string>
 
-#include "data/standin_sprites.h"
 #include "engine/base/files.h"
 #include "engine/render/sprite_registry.h"
+#include "playfield/sprite_manifest.h"
 
 int main(int argc, char** argv) {
   if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || argv[1][0] == '\0'))) {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto out = argc == 2 ? std::filesystem::path(argv[1]) : vel::assetDir() / "sprites.tsv";
-  const std::string text = StandInSprites::manifest();
+  const std::string text = playfield::SpriteManifest::text();
 
   // Never write a manifest the game could not read.
   vel::SpriteRegistry check;
