@@ -9,6 +9,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
+#include "title/cover_scene.h"
 
 namespace app {
 namespace {
@@ -30,27 +31,36 @@ vel::GameObject& commonSceneObjects(vel::Scene& s) {
   return canvas;
 }
 
-// Shown until the title and menu scenes exist: the menu header on its own, so that
-// its refill and resets run against the real save files.
+// Shown until the menu scenes exist: the menu header on its own, so that its refill
+// and resets run against the real save files.
 void buildPlaceholder(vel::Scene& s) {
   auto& canvas = commonSceneObjects(s);
   s.instantiate(vel::findTemplate(kMenuHeaderTemplatePath), {}, 0, &canvas);
 }
 
+void buildTitle(vel::Scene& s) { buildCoverScene(s, commonSceneObjects(s)); }
+
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
+  vel::SceneManifest (*manifest)();  // null: a scene without one
 };
 
 constexpr GameScene kScenes[] = {
-    {kPlaceholderScene, buildPlaceholder},
+    {kTitleScene, buildTitle, coverSceneManifest},
+    {kPlaceholderScene, buildPlaceholder, nullptr},
 };
 
 }  // namespace
 
 void registerGameScenes(vel::Engine& engine) {
   registerMenuHeaderTemplate();
-  for (const GameScene& scene : kScenes) engine.registerScene(std::string(scene.name), scene.build);
+  for (const GameScene& scene : kScenes) {
+    if (scene.manifest)
+      engine.registerScene(std::string(scene.name), scene.build, scene.manifest());
+    else
+      engine.registerScene(std::string(scene.name), scene.build);
+  }
 }
 
 std::vector<std::string_view> sceneNames() {
