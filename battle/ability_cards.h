@@ -71,7 +71,7 @@ struct Taken {
 
 // Takes a card: "atkUP" adds the stage's damage unit, "heal" gives a tenth of the maximum
 // rounded up (doubled on level index 2 after two earlier "heal" cards), "expUP" and
-// "goldUP" count for the payout bonus.
+// "goldUP" count for the payout bonus; any other name is taken as the blank.
 Taken take(std::string_view card, const Hero& hero);
 
 // Where the reveal is dealt: the first wait depends on it.
@@ -92,6 +92,7 @@ enum class RevealAction {
   HintAtEarlyTutorial,  // the card hint, at tutorial step 1 or below
 };
 
+// One step of the reveal: what it does, then how long it waits.
 struct RevealStep {
   RevealAction action;
   double waitAfter;  // seconds before the next step

@@ -9,6 +9,7 @@
 
 namespace AbilityCards {
 
+// The flip, redraw and OK of the current dealing, as the controller's fields see them.
 class CardChoice {
  public:
   // Where a dealing stands.

@@ -11,6 +11,7 @@
 
 namespace DungeonOffer {
 
+// The run's ball, shield and two souls.
 using HeroStats::DungeonEquipment;
 
 // What opens after the progress popup of a dungeon stage.
@@ -42,6 +43,7 @@ enum class Slot {
   None,        // an id outside the catalogue: nothing is worn, the offer closes
 };
 
+// Where a taken item went and what the run wears afterwards.
 struct Taken {
   Slot slot = Slot::None;
   DungeonEquipment equipment;  // unchanged for SoulChoice and None

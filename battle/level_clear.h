@@ -23,6 +23,7 @@ enum class Action {
   AwaitBoss,               // a dungeon's stage 20: its boss's death ends it
 };
 
+// The playfield and the controller's fields when the level-clear test runs.
 struct Field {
   std::string_view location;
   int gameStage = 1;
@@ -34,6 +35,7 @@ struct Field {
   RunState run;
 };
 
+// The level-clear test's outcome.
 struct Decision {
   Action action = Action::None;
   // gameEnable false, the paddle not controllable and the break-ball check: every
@@ -55,6 +57,7 @@ enum class BossAction {
   DungeonStageChange,  // a weekday dungeon below stage 20: its next stage, with the dungeon track
 };
 
+// The boss end's outcome.
 struct BossDecision {
   BossAction action = BossAction::None;
   bool freezePaddle = false;  // the paddle stops answering

@@ -19,6 +19,7 @@ inline constexpr int32_t kNoExpFromLevel = 99;
 // A pet gains experience only while that keeps it at this level or below.
 inline constexpr int32_t kPetLevelCap = 25;
 
+// Experience, gold and gems, as earned, shown or paid.
 struct Earnings {
   int32_t exp = 0;
   int32_t gold = 0;
@@ -39,6 +40,7 @@ struct Battle {
   int32_t level = 1;                    // character level
 };
 
+// One payout: the controller's new fields and what goes to the saves.
 struct Result {
   Earnings base;          // the new earnings fields: the level experience added once
   Earnings shown;         // the totals the result texts show, and the new "Saved" fields

@@ -12,6 +12,7 @@ namespace StageRecord {
 // else 1 (the products taken exactly, then rounded up).
 int32_t stars(int32_t hp, int32_t maxhp);
 
+// The star record after a win and the prompts it raises.
 struct Update {
   StageData record;          // the record to write back (unchanged outside the world locations)
   bool firstClear = false;   // a world stage cleared for the first time: "stageClear" is sent

@@ -21,6 +21,7 @@ enum class Action {
   DealCards,  // the first dealing; the card popup now and the aim indicator 2 s later
 };
 
+// One row of the dialogue: what a tap (or the game) on this step does.
 struct Step {
   int number;                 // chatSeq 1..9; 10 stands for every later tap
   Picture hide;               // hidden first
