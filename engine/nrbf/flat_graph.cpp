@@ -18,32 +18,36 @@ std::uint32_t FlatGraph::addArrayType(ArrayType type) {
   return static_cast<std::uint32_t>(arrays_.size() - 1);
 }
 
-bool FlatGraph::addEntry(Entry e) {
-  if (!index_.insert(e.id, static_cast<std::uint32_t>(entries_.size()))) return false;
+bool FlatGraph::addEntry(Entry e, bool mayBeClaimed) {
+  auto at = static_cast<std::uint32_t>(entries_.size());
+  if (mayBeClaimed && index_.find(e.id) == kClaimed) {
+    index_.set(e.id, at);
+  } else if (!index_.insert(e.id, at)) {
+    return false;
+  }
   entries_.push_back(e);
   return true;
 }
 
+// (Values of an entry whose id turns out taken stay in the store, unused.)
 bool FlatGraph::addClass(ObjectId id, std::uint32_t classIndex, std::span<const Value> values) {
-  if (index_.find(id) != IdMap::kNone) return false;
   auto first = storeSize();
   values_.insert(values_.end(), values.begin(), values.end());
-  return addEntry({id, Kind::Class, classIndex, first, static_cast<std::uint32_t>(values.size())});
+  return addEntry({id, Kind::Class, classIndex, first, static_cast<std::uint32_t>(values.size())}, true);
 }
 
 bool FlatGraph::addArray(ObjectId id, std::uint32_t typeIndex, std::span<const Value> values) {
-  if (index_.find(id) != IdMap::kNone) return false;
   auto first = storeSize();
   values_.insert(values_.end(), values.begin(), values.end());
   return addArrayFromStore(id, typeIndex, first);
 }
 
 bool FlatGraph::addArrayFromStore(ObjectId id, std::uint32_t typeIndex, std::uint32_t first) {
-  return addEntry({id, Kind::Array, typeIndex, first, storeSize() - first});
+  return addEntry({id, Kind::Array, typeIndex, first, storeSize() - first}, true);
 }
 
 bool FlatGraph::addString(ObjectId id, std::string_view text) {
-  if (!addEntry({id, Kind::String, static_cast<std::uint32_t>(texts_.size()), 0, 0})) return false;
+  if (!addEntry({id, Kind::String, static_cast<std::uint32_t>(texts_.size()), 0, 0}, false)) return false;
   texts_.push_back(text);
   return true;
 }

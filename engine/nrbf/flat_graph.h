@@ -46,9 +46,10 @@ class FlatGraph {
 
   // Every entry, in the order added (decoded: the order their records end).
   const std::vector<Entry>& entries() const { return entries_; }
+  // The entry of an object; nullptr for an id no entry has (or one only claimed).
   const Entry* find(ObjectId id) const {
     std::uint32_t i = index_.find(id);
-    return i == IdMap::kNone ? nullptr : &entries_[i];
+    return i < entries_.size() ? &entries_[i] : nullptr;
   }
   std::span<const Value> values(const Entry& e) const { return {values_.data() + e.first, e.count}; }
   const ClassInfo& classInfo(const Entry& e) const { return *classes_[e.index]; }
@@ -63,7 +64,11 @@ class FlatGraph {
   // A class description or an array element type that entries refer to by index.
   std::uint32_t addClassInfo(std::shared_ptr<const ClassInfo> info);
   std::uint32_t addArrayType(ArrayType type);
-  // Entries; false (nothing added) when the id is taken.
+  // Takes an id for an object still being read, which is added later; false when
+  // the id is taken or claimed already.
+  bool claim(ObjectId id) { return index_.insert(id, kClaimed); }
+  // Entries; false (nothing added) when the id is taken. A class or an array may
+  // come under an id it claimed; a string, whole when it is met, under a new one.
   bool addClass(ObjectId id, std::uint32_t classIndex, std::span<const Value> values);
   bool addArray(ObjectId id, std::uint32_t typeIndex, std::span<const Value> values);
   bool addString(ObjectId id, std::string_view text);
@@ -74,7 +79,8 @@ class FlatGraph {
   bool addArrayFromStore(ObjectId id, std::uint32_t typeIndex, std::uint32_t first);
 
  private:
-  bool addEntry(Entry e);
+  static constexpr std::uint32_t kClaimed = IdMap::kNone - 1;
+  bool addEntry(Entry e, bool mayBeClaimed);
 
   std::vector<Entry> entries_;
   std::vector<Value> values_;

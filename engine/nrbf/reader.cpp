@@ -1,6 +1,8 @@
 #include "engine/nrbf/reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -72,9 +74,20 @@ const char* expectName(const Expect& e) {
   return "an object";
 }
 
-// A class description as the reader keeps it: where its list members are.
+// The type of one member or array element, as the value loop reads it.
+struct Slot {
+  BinaryType binary = BinaryType::Object;
+  PrimitiveType primitive = PrimitiveType::Int32;  // Primitive only
+  Expect expect;  // what a reference found there must point at
+};
+
+Slot slotOf(const MemberType& t) { return {t.binary, t.primitive, expectFor(t)}; }
+
+// A class description as the reader keeps it: its members' slots, and where its
+// list members are.
 struct Description {
   std::shared_ptr<const ClassInfo> info;
+  std::vector<Slot> slots;  // per member
   int items = -1;  // index of "_items", or -1
   int size = -1;   // index of "_size", or -1
 };
@@ -88,6 +101,7 @@ struct Frame {
   bool isClass = true;
   std::uint32_t index = 0;  // class: its description; array: its element type
   std::size_t length = 0;   // array length (class: member count)
+  Slot element;             // array: its elements' slot
 };
 
 struct PendingRef {
@@ -104,12 +118,12 @@ struct ListCheck {
 class Reader {
  public:
   explicit Reader(std::string_view in) : in_(in), budget_(kElementBudgetBase + in.size()) {
-    // Save files hold about one object per twenty bytes and one value per four;
+    // Save files hold about one object per twenty bytes and one value per five;
     // small fixed caps keep a large stream from reserving much before it shows
-    // its objects.
+    // its objects. (References to objects read before are checked at once, so
+    // few wait for the end.)
     std::size_t objects = std::min<std::size_t>(in.size() / 20 + 4, 1024);
-    graph_.reserve(objects, std::min<std::size_t>(in.size() / 4 + 16, 1 << 16));
-    ids_.reserve(objects);
+    graph_.reserve(objects, std::min<std::size_t>(in.size() / 5 + 16, 1 << 16));
   }
 
   FlatReadResult run() {
@@ -122,11 +136,14 @@ class Reader {
 
  private:
   // ---- failure -----------------------------------------------------------
-  bool fail(ReadErrorCode code, std::string reason, std::size_t offset) {
+  // Out of line, so that the small reads below stay small enough to inline.
+  [[gnu::cold]] [[gnu::noinline]] bool fail(ReadErrorCode code, std::string reason, std::size_t offset) {
     err_ = ReadError{code, std::move(reason), offset};
     return false;
   }
-  bool truncated(std::size_t offset) { return fail(ReadErrorCode::Truncated, "stream ends too early", offset); }
+  [[gnu::cold]] [[gnu::noinline]] bool truncated(std::size_t offset) {
+    return fail(ReadErrorCode::Truncated, "stream ends too early", offset);
+  }
 
   // ---- raw reads ---------------------------------------------------------
   std::size_t left() const { return in_.size() - pos_; }
@@ -139,9 +156,30 @@ class Reader {
     return true;
   }
 
+  // The n (1, 2, 4 or 8) little-endian bytes at `at`, zero-extended.
+  std::uint64_t leAt(std::size_t at, std::size_t n) const {
+    if constexpr (std::endian::native == std::endian::little) {
+      switch (n) {
+        case 1: return static_cast<std::uint8_t>(in_[at]);
+        case 2: return loadAt<std::uint16_t>(at);
+        case 4: return loadAt<std::uint32_t>(at);
+        default: return loadAt<std::uint64_t>(at);
+      }
+    } else {
+      std::uint64_t v = 0;
+      for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(in_[at + i])) << (8 * i);
+      return v;
+    }
+  }
+  template <class U>
+  U loadAt(std::size_t at) const {
+    U v;
+    std::memcpy(&v, in_.data() + at, sizeof v);
+    return v;
+  }
+
   std::uint64_t leBits(std::size_t n) {
-    std::uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(in_[pos_ + i])) << (8 * i);
+    std::uint64_t v = leAt(pos_, n);
     pos_ += n;
     return v;
   }
@@ -163,9 +201,10 @@ class Reader {
   bool objectId(ObjectId& id) {
     std::size_t at = pos_;
     if (!i32(id)) return false;
-    if (id == 0) return fail(ReadErrorCode::BadValue, "object id 0", at);
+    if (id == 0) return zeroId(at);
     return true;
   }
+  [[gnu::cold]] [[gnu::noinline]] bool zeroId(std::size_t at) { return fail(ReadErrorCode::BadValue, "object id 0", at); }
 
   // The format's length-prefixed UTF-8 string, as a view of the stream.
   bool text(std::string_view& out) {
@@ -214,7 +253,7 @@ class Reader {
       case PrimitiveType::Boolean: {
         std::uint8_t b = 0;
         if (!u8(b)) return false;
-        if (b > 1) return fail(ReadErrorCode::BadValue, "boolean " + std::to_string(b), at);
+        if (b > 1) return badBoolean(b, at);
         v.bits = b;
         return true;
       }
@@ -288,10 +327,11 @@ class Reader {
 
   // Reserves an object id; fails when it was used before.
   bool claimId(ObjectId id, std::size_t at) {
-    if (!ids_.insert(id, 1)) {
-      return fail(ReadErrorCode::DuplicateId, "object id " + std::to_string(id) + " used twice", at);
-    }
+    if (!graph_.claim(id)) return usedTwice(id, at);
     return true;
+  }
+  [[gnu::cold]] [[gnu::noinline]] bool usedTwice(ObjectId id, std::size_t at) {
+    return fail(ReadErrorCode::DuplicateId, "object id " + std::to_string(id) + " used twice", at);
   }
 
   // BinaryType plus its additional information.
@@ -348,6 +388,8 @@ class Reader {
     if (!info->system && !libraryName(info->library)) return false;
     if (!claimId(id, at)) return false;
     Description d;
+    d.slots.reserve(info->memberTypes.size());
+    for (const MemberType& t : info->memberTypes) d.slots.push_back(slotOf(t));
     d.items = info->memberIndex("_items");
     d.size = info->memberIndex("_size");
     d.info = info;
@@ -393,10 +435,6 @@ class Reader {
   std::vector<Value>& valuesOf(std::size_t depth) { return scratch_[depth]; }
   std::size_t filled(std::size_t depth) const { return scratch_[depth].size(); }
   bool topComplete() const { return filled(stack_.size() - 1) >= stack_.back().length; }
-  const MemberType& slotType(const Frame& f, std::size_t depth) const {
-    if (f.isClass) return descriptions_[f.index].info->memberTypes[filled(depth)];
-    return graph_.arrayType(f.index).element;
-  }
 
   bool arrayLength(std::int32_t& n) {
     std::size_t at = pos_;
@@ -420,7 +458,7 @@ class Reader {
       if (t == PrimitiveType::Boolean) {
         for (std::size_t i = 0; i < n; ++i) {
           auto b = static_cast<std::uint8_t>(in_[start + i]);
-          if (b > 1) return fail(ReadErrorCode::BadValue, "boolean " + std::to_string(b), start + i);
+          if (b > 1) return badBoolean(b, start + i);
         }
       }
       return true;
@@ -435,8 +473,9 @@ class Reader {
 
   bool startArray(ObjectId id, std::size_t at, FlatGraph::ArrayType a, std::size_t n) {
     if (!claimId(id, at)) return false;
-    bool primitives = a.element.binary == BinaryType::Primitive;
-    PrimitiveType t = a.element.primitive;
+    Slot element = slotOf(a.element);
+    bool primitives = element.binary == BinaryType::Primitive;
+    PrimitiveType t = element.primitive;
     std::uint32_t type = graph_.addArrayType(std::move(a));
     if (primitives) {
       std::uint32_t first = graph_.storeSize();
@@ -449,6 +488,7 @@ class Reader {
     f.isClass = false;
     f.index = type;
     f.length = n;
+    f.element = element;
     return push(f);
   }
 
@@ -501,8 +541,8 @@ class Reader {
   bool string(std::size_t at, ObjectId& id) {
     std::string_view s;
     if (!objectId(id) || !text(s)) return false;
-    if (!claimId(id, at)) return false;
-    return graph_.addString(id, s);  // the id was claimed: never taken
+    if (!graph_.addString(id, s)) return usedTwice(id, at);
+    return true;
   }
 
   void finishTop() {
@@ -548,91 +588,147 @@ class Reader {
   // again themselves (and fail on a short stream).
   ObjectId peekId() const {
     if (left() < 4) return 0;
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(in_[pos_ + i])) << (8 * i);
-    return static_cast<ObjectId>(v);
+    return static_cast<ObjectId>(static_cast<std::uint32_t>(leAt(pos_, 4)));
   }
 
   bool recordKind(RecordType& kind, std::size_t at) {
     std::uint8_t b = 0;
     if (!u8(b)) return false;
-    if (b == 21 || b == 22) return fail(ReadErrorCode::UnknownRecord, "remoting call record " + std::to_string(b), at);
-    if (b > 17) return fail(ReadErrorCode::UnknownRecord, "unknown record kind " + std::to_string(b), at);
+    if (b > 17) return unknownRecord(b, at);  // also the remoting calls, 21 and 22
     kind = static_cast<RecordType>(b);
     return true;
   }
+  [[gnu::cold]] [[gnu::noinline]] bool unknownRecord(std::uint8_t b, std::size_t at) {
+    if (b == 21 || b == 22) return fail(ReadErrorCode::UnknownRecord, "remoting call record " + std::to_string(b), at);
+    return fail(ReadErrorCode::UnknownRecord, "unknown record kind " + std::to_string(b), at);
+  }
 
-  // The next value of the innermost open object.
-  bool slot() {
+  [[gnu::cold]] [[gnu::noinline]] bool badBoolean(std::uint64_t b, std::size_t at) {
+    return fail(ReadErrorCode::BadValue, "boolean " + std::to_string(b), at);
+  }
+
+  [[gnu::cold]] [[gnu::noinline]] bool notOfKind(ObjectId target, Expect e, std::size_t at) {
+    return fail(ReadErrorCode::WrongKind, "reference to object " + std::to_string(target) + " which is not " + expectName(e), at);
+  }
+
+  // A reference to check once every object is read. (Filled in place: a whole
+  // PendingRef built on the stack and copied costs a stalled load per reference.)
+  void pending(ObjectId target, Expect e, std::size_t at) {
+    PendingRef& r = refs_.emplace_back();
+    r.target = target;
+    r.expect = e;
+    r.offset = at;
+  }
+
+  // Values of the innermost open object, until it is whole or a record nested in
+  // it opens an object of its own (whose values then come first).
+  bool fill() {
     const std::size_t depth = stack_.size() - 1;
+    // f and d stay valid until a nested record opens a frame, and then this
+    // returns at once.
     const Frame& f = stack_.back();
-    const MemberType& t = slotType(f, depth);
-    if (t.binary == BinaryType::Primitive) {
-      Value v;
-      if (!primitive(t.primitive, v)) return false;
-      valuesOf(depth).push_back(v);
-      return true;
-    }
-    std::size_t at = pos_;
-    RecordType kind{};
-    if (!recordKind(kind, at)) return false;
-    switch (kind) {
-      case RecordType::BinaryLibrary: return library(at);
-      case RecordType::ObjectNull: valuesOf(depth).push_back(Value::null()); return true;
-      case RecordType::ObjectNullMultiple256:
-      case RecordType::ObjectNullMultiple: {
-        if (f.isClass) return fail(ReadErrorCode::UnexpectedRecord, "null run among class members", at);
-        std::size_t countAt = pos_;
-        std::int32_t n = 0;
-        if (kind == RecordType::ObjectNullMultiple256) {
-          std::uint8_t b = 0;
-          if (!u8(b)) return false;
-          n = b;
-        } else if (!count(n, "null count")) {
-          return false;
+    // A class steps through its members' slots, an array stays on its element's.
+    const Slot* slots = f.isClass ? descriptions_[f.index].slots.data() : &f.element;
+    const std::size_t step = f.isClass ? 1 : 0;
+    std::vector<Value>* out = &scratch_[depth];
+    while (out->size() < f.length) {
+      const std::size_t i = out->size();
+      const Slot& slot = slots[i * step];
+      const BinaryType binary = slot.binary;
+      const Expect e = slot.expect;
+      if (binary == BinaryType::Primitive) {
+        const PrimitiveType p = slot.primitive;
+        // The common fixed-size kinds straight from the bytes; the rest through primitive().
+        if ((p == PrimitiveType::Int32 || p == PrimitiveType::Boolean) &&
+            left() >= static_cast<std::size_t>(primitiveFixedSize(p))) {
+          std::size_t at = pos_;
+          std::uint64_t bits = leBits(static_cast<std::size_t>(primitiveFixedSize(p)));
+          if (p == PrimitiveType::Boolean && bits > 1) return badBoolean(bits, at);
+          out->push_back(Value::primitive(p, bits));
+          continue;
         }
-        if (n == 0) return fail(ReadErrorCode::BadLength, "empty null run", countAt);
-        if (static_cast<std::size_t>(n) > f.length - filled(depth)) {
-          return fail(ReadErrorCode::BadLength, "null run of " + std::to_string(n) + " past the array's end", countAt);
-        }
-        valuesOf(depth).resize(filled(depth) + static_cast<std::size_t>(n));
-        return true;
-      }
-      case RecordType::MemberReference: {
-        ObjectId target = 0;
-        if (!objectId(target)) return false;
-        refs_.push_back({target, expectFor(t), at});
-        valuesOf(depth).push_back(Value::reference(target));
-        return true;
-      }
-      case RecordType::MemberPrimitiveTyped: {
-        if (t.binary != BinaryType::Object) {
-          return fail(ReadErrorCode::WrongKind, std::string("a primitive where ") + expectName(expectFor(t)) + " is due", at);
-        }
-        PrimitiveType p{};
         Value v;
-        if (!primitiveType(p) || !primitive(p, v)) return false;
-        valuesOf(depth).push_back(v);
-        return true;
+        if (!primitive(p, v)) return false;
+        out->push_back(v);
+        continue;
       }
-      default: break;
-    }
-    // t and f may not outlive the nested record, which may push a frame of its own.
-    Expect e = expectFor(t);
-    ObjectId id = 0;
-    bool known = false;
-    if (!objectRecord(kind, at, id, known)) return false;
-    if (!known) return fail(ReadErrorCode::UnexpectedRecord, "record kind " + std::to_string(static_cast<int>(kind)) + " inside an object", at);
-    // The nested object's slot; its values sit one level deeper.
-    valuesOf(depth).push_back(Value::reference(id));
-    if (e.kind != Expect::Kind::Any) {
-      // A string is whole already; other records are checked once decoded.
-      const FlatGraph::Entry* done = kind == RecordType::BinaryObjectString ? graph_.find(id) : nullptr;
-      if (!done) {
-        refs_.push_back({id, e, at});
-      } else if (!matches(e, graph_, *done)) {
-        return fail(ReadErrorCode::WrongKind, std::string("a string where ") + expectName(e) + " is due", at);
+      std::size_t at = pos_;
+      RecordType kind{};
+      if (!recordKind(kind, at)) return false;
+      switch (kind) {
+        case RecordType::BinaryLibrary:
+          if (!library(at)) return false;
+          continue;
+        case RecordType::ObjectNull: out->push_back(Value::null()); continue;
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+          if (f.isClass) return fail(ReadErrorCode::UnexpectedRecord, "null run among class members", at);
+          std::size_t countAt = pos_;
+          std::int32_t n = 0;
+          if (kind == RecordType::ObjectNullMultiple256) {
+            std::uint8_t b = 0;
+            if (!u8(b)) return false;
+            n = b;
+          } else if (!count(n, "null count")) {
+            return false;
+          }
+          if (n == 0) return fail(ReadErrorCode::BadLength, "empty null run", countAt);
+          if (static_cast<std::size_t>(n) > f.length - i) {
+            return fail(ReadErrorCode::BadLength, "null run of " + std::to_string(n) + " past the array's end", countAt);
+          }
+          out->resize(i + static_cast<std::size_t>(n));
+          continue;
+        }
+        case RecordType::MemberReference: {
+          ObjectId target = 0;
+          if (!objectId(target)) return false;
+          // An object read before is checked now, any other once all are read.
+          if (const FlatGraph::Entry* known = graph_.find(target); !known) {
+            pending(target, e, at);
+          } else if (!matches(e, graph_, *known)) {
+            return notOfKind(target, e, at);
+          }
+          out->push_back(Value::reference(target));
+          continue;
+        }
+        case RecordType::BinaryObjectString: {
+          ObjectId id = 0;
+          if (!string(at, id)) return false;
+          out->push_back(Value::reference(id));
+          if (e.kind != Expect::Kind::Any && e.kind != Expect::Kind::String) {
+            return fail(ReadErrorCode::WrongKind, std::string("a string where ") + expectName(e) + " is due", at);
+          }
+          continue;
+        }
+        case RecordType::MemberPrimitiveTyped: {
+          if (binary != BinaryType::Object) {
+            return fail(ReadErrorCode::WrongKind, std::string("a primitive where ") + expectName(e) + " is due", at);
+          }
+          PrimitiveType p{};
+          Value v;
+          if (!primitiveType(p) || !primitive(p, v)) return false;
+          out->push_back(v);
+          continue;
+        }
+        default: break;
       }
+      ObjectId id = 0;
+      bool known = false;
+      if (!objectRecord(kind, at, id, known)) return false;
+      if (!known) return fail(ReadErrorCode::UnexpectedRecord, "record kind " + std::to_string(static_cast<int>(kind)) + " inside an object", at);
+      // The nested object's slot here; its own values sit one level deeper.
+      out = &scratch_[depth];
+      out->push_back(Value::reference(id));
+      if (e.kind != Expect::Kind::Any) {
+        // A string is whole already; other records are checked once decoded.
+        const FlatGraph::Entry* done = kind == RecordType::BinaryObjectString ? graph_.find(id) : nullptr;
+        if (!done) {
+          pending(id, e, at);
+        } else if (!matches(e, graph_, *done)) {
+          return fail(ReadErrorCode::WrongKind, std::string("a string where ") + expectName(e) + " is due", at);
+        }
+      }
+      if (stack_.size() > depth + 1) return true;
     }
     return true;
   }
@@ -641,7 +737,7 @@ class Reader {
     for (;;) {
       while (!stack_.empty() && topComplete()) finishTop();
       if (!stack_.empty()) {
-        if (!slot()) return false;
+        if (!fill()) return false;
         continue;
       }
       std::size_t at = pos_;
@@ -669,9 +765,7 @@ class Reader {
     for (const PendingRef& r : refs_) {
       const FlatGraph::Entry* o = graph_.find(r.target);
       if (!o) return fail(ReadErrorCode::DanglingReference, "reference to missing object " + std::to_string(r.target), r.offset);
-      if (!matches(r.expect, graph_, *o)) {
-        return fail(ReadErrorCode::WrongKind, "reference to object " + std::to_string(r.target) + " which is not " + expectName(r.expect), r.offset);
-      }
+      if (!matches(r.expect, graph_, *o)) return notOfKind(r.target, r.expect, r.offset);
     }
     if (!graph_.find(graph_.root)) {
       return fail(ReadErrorCode::DanglingReference, "root object " + std::to_string(graph_.root) + " missing", 1);
@@ -709,7 +803,6 @@ class Reader {
   std::unordered_map<std::int32_t, std::string> libraries_;
   std::vector<Description> descriptions_;  // by the graph's description index
   IdMap metadata_;  // the id of the class record that brought a description -> its index
-  IdMap ids_;       // every object id met, also of objects still being decoded
   std::vector<Frame> stack_;
   std::vector<std::vector<Value>> scratch_;  // by depth: the values of the open frame there
   std::vector<PendingRef> refs_;
