@@ -33,7 +33,9 @@ bool FlatGraph::addEntry(Entry e, bool mayBeClaimed) {
 bool FlatGraph::addClass(ObjectId id, std::uint32_t classIndex, std::span<const Value> values) {
   auto first = storeSize();
   values_.insert(values_.end(), values.begin(), values.end());
-  return addEntry({id, Kind::Class, classIndex, first, static_cast<std::uint32_t>(values.size())}, true);
+  return addEntry({.id = id, .kind = Kind::Class, .index = classIndex, .first = first,
+                   .count = static_cast<std::uint32_t>(values.size())},
+                  true);
 }
 
 bool FlatGraph::addArray(ObjectId id, std::uint32_t typeIndex, std::span<const Value> values) {
@@ -43,13 +45,13 @@ bool FlatGraph::addArray(ObjectId id, std::uint32_t typeIndex, std::span<const V
 }
 
 bool FlatGraph::addArrayFromStore(ObjectId id, std::uint32_t typeIndex, std::uint32_t first) {
-  return addEntry({id, Kind::Array, typeIndex, first, storeSize() - first}, true);
+  return addEntry({.id = id, .kind = Kind::Array, .index = typeIndex, .first = first, .count = storeSize() - first}, true);
 }
 
 bool FlatGraph::addString(ObjectId id, std::string_view text) {
-  if (!addEntry({id, Kind::String, static_cast<std::uint32_t>(texts_.size()), 0, 0}, false)) return false;
-  texts_.push_back(text);
-  return true;
+  auto first = static_cast<std::uint32_t>(text.data() - text_.data());
+  return addEntry({.id = id, .kind = Kind::String, .first = first, .count = static_cast<std::uint32_t>(text.size())},
+                  false);
 }
 
 Graph toGraph(const FlatGraph& flat) {
@@ -76,6 +78,11 @@ Graph toGraph(const FlatGraph& flat) {
 
 FlatGraph flatten(const Graph& graph) {
   FlatGraph flat;
+  for (const Object& o : graph.objects()) {
+    if (const StringRecord* s = o.asString()) flat.ownText_.insert(flat.ownText_.end(), s->value.begin(), s->value.end());
+  }
+  flat.text_ = std::string_view(flat.ownText_.data(), flat.ownText_.size());
+  std::size_t at = 0;
   flat.root = graph.root;
   flat.decimals = graph.decimals;
   flat.reserve(graph.objects().size(), 0);
@@ -84,7 +91,8 @@ FlatGraph flatten(const Graph& graph) {
     if (const ClassRecord* c = o.asClass()) {
       flat.addClass(o.id, flat.addClassInfo(c->info ? c->info : none), c->values);
     } else if (const StringRecord* s = o.asString()) {
-      flat.addString(o.id, s->value);
+      flat.addString(o.id, flat.text_.substr(at, s->value.size()));
+      at += s->value.size();
     } else if (const ArrayRecord* a = o.asArray()) {
       flat.addArray(o.id, flat.addArrayType({a->shape, a->element}), a->elements);
     }

@@ -12,8 +12,8 @@
 //   for (const Value& v : g.values(*root)) ...;
 //   std::string_view s = g.text(*g.find(v.ref));           // a string entry
 //
-// Strings are views into the bytes it was read from (or, from flatten(), into the
-// Graph's strings): keep those alive while the FlatGraph is in use.
+// Strings are views into the bytes it was read from: keep them alive while the
+// FlatGraph is in use.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -32,9 +32,9 @@ class FlatGraph {
   struct Entry {
     ObjectId id = 0;
     Kind kind = Kind::Class;
-    std::uint32_t index = 0;  // class: its description; array: its element type; string: its text
-    std::uint32_t first = 0;  // class, array: its first value in the store
-    std::uint32_t count = 0;  // class, array: how many values
+    std::uint32_t index = 0;  // class: its description; array: its element type
+    std::uint32_t first = 0;  // class, array: its first value in the store; string: its first byte
+    std::uint32_t count = 0;  // class, array: how many values; string: how many bytes
   };
   struct ArrayType {
     ArrayRecord::Shape shape = ArrayRecord::Shape::SingleObject;
@@ -54,11 +54,18 @@ class FlatGraph {
   std::span<const Value> values(const Entry& e) const { return {values_.data() + e.first, e.count}; }
   const ClassInfo& classInfo(const Entry& e) const { return *classes_[e.index]; }
   const std::shared_ptr<const ClassInfo>& sharedClassInfo(const Entry& e) const { return classes_[e.index]; }
-  std::string_view text(const Entry& e) const { return texts_[e.index]; }
+  std::string_view text(const Entry& e) const { return text_.substr(e.first, e.count); }
   const ArrayType& arrayType(const Entry& e) const { return arrays_[e.index]; }
   const ArrayType& arrayType(std::uint32_t index) const { return arrays_[index]; }
 
   // ---- building ----
+  // The bytes every string entry lies in (the stream's).
+  explicit FlatGraph(std::string_view text = {}) : text_(text) {}
+  // Moves only: a copy of flatten()'s own text would leave its views behind.
+  FlatGraph(FlatGraph&&) = default;
+  FlatGraph& operator=(FlatGraph&&) = default;
+  FlatGraph(const FlatGraph&) = delete;
+  FlatGraph& operator=(const FlatGraph&) = delete;
   // Room for about this many objects and values.
   void reserve(std::size_t objects, std::size_t values);
   // A class description or an array element type that entries refer to by index.
@@ -71,7 +78,7 @@ class FlatGraph {
   // come under an id it claimed; a string, whole when it is met, under a new one.
   bool addClass(ObjectId id, std::uint32_t classIndex, std::span<const Value> values);
   bool addArray(ObjectId id, std::uint32_t typeIndex, std::span<const Value> values);
-  bool addString(ObjectId id, std::string_view text);
+  bool addString(ObjectId id, std::string_view text);  // text lies in the bytes given above
   // Values appended to the store directly, for an array entry added with
   // addArrayFromStore() right after: the first one's position.
   std::uint32_t storeSize() const { return static_cast<std::uint32_t>(values_.size()); }
@@ -81,10 +88,12 @@ class FlatGraph {
  private:
   static constexpr std::uint32_t kClaimed = IdMap::kNone - 1;
   bool addEntry(Entry e, bool mayBeClaimed);
+  friend FlatGraph flatten(const Graph& graph);
 
   std::vector<Entry> entries_;
   std::vector<Value> values_;
-  std::vector<std::string_view> texts_;
+  std::string_view text_;
+  std::vector<char> ownText_;  // flatten(): the Graph's strings, one after another
   std::vector<std::shared_ptr<const ClassInfo>> classes_;
   std::vector<ArrayType> arrays_;
   IdMap index_;
@@ -92,7 +101,7 @@ class FlatGraph {
 
 // The Graph of the same objects (owning copies of every string).
 Graph toGraph(const FlatGraph& flat);
-// The flat form of a Graph, viewing the Graph's strings: keep the Graph alive.
+// The flat form of a Graph (with copies of its strings).
 FlatGraph flatten(const Graph& graph);
 
 }  // namespace vel::nrbf

@@ -117,7 +117,7 @@ struct ListCheck {
 
 class Reader {
  public:
-  explicit Reader(std::string_view in) : in_(in), budget_(kElementBudgetBase + in.size()) {
+  explicit Reader(std::string_view in) : in_(in), budget_(kElementBudgetBase + in.size()), graph_(in) {
     // Save files hold about one object per twenty bytes and one value per five;
     // small fixed caps keep a large stream from reserving much before it shows
     // its objects. (References to objects read before are checked at once, so
