@@ -36,9 +36,7 @@ fs::path pathOf(std::string_view file, Kind kindOnFailure) {
 
 template <class R>
 R decode(std::string_view bytes) {
-  vel::nrbf::FlatReadResult graph = vel::nrbf::readFlatGraph(bytes);
-  if (!graph) fail(Kind::Damaged, R::kFile, graph.error().message());
-  RecordResult<R> record = recordFromFlatGraph<R>(graph.value());
+  RecordResult<R> record = recordFromStream<R>(bytes);
   if (!record) fail(record.error().otherClass ? Kind::WrongRecord : Kind::Damaged, R::kFile, record.error().message);
   return std::move(record).value();
 }
