@@ -12,6 +12,7 @@
 #include "data/save_defaults.h"
 #include "data/save_files.h"
 #include "engine/base/prefs.h"
+#include "tests/data/sample_records.h"
 #include "tests/data/temp_data_dir.h"
 
 namespace {
@@ -126,20 +127,25 @@ TEST_F(PlayerChangesTest, ConsumeDataChangesAddsEachCounter) {
 
 // ---- build reset ----
 
+// Level 10 with 4 of its 9 points spent.
+PlayerData levelTenWithFivePointsLeft(bool freeAds) {
+  return PlayerData{.exp = 2070,
+                    .hp = 22,
+                    .atk = 2,
+                    .def = 2,
+                    .spd = 1,
+                    .totalPoint = 9,
+                    .remainingPoint = 5,
+                    .gold = 500,
+                    .gem = 3,
+                    .energy = 7,
+                    .maxSlot = 60,
+                    .isFreeAds = freeAds};
+}
+
 TEST_F(PlayerChangesTest, BuildResetRefundsPointsAndRemembersLearnedLevels) {
-  // Level 10 with 4 of its 9 points spent, and some skills learned.
-  SaveSystem::saveRecord(PlayerData{.exp = 2070,
-                                    .hp = 22,
-                                    .atk = 2,
-                                    .def = 2,
-                                    .spd = 1,
-                                    .totalPoint = 9,
-                                    .remainingPoint = 5,
-                                    .gold = 500,
-                                    .gem = 3,
-                                    .energy = 7,
-                                    .maxSlot = 60,
-                                    .isFreeAds = true});
+  // Some skills learned too.
+  SaveSystem::saveRecord(levelTenWithFivePointsLeft(true));
   SaveSystem::saveRecord(SkillData{.skillHP1 = 1,
                                    .skillHP5 = 4,
                                    .skillATK1 = 2,
@@ -180,17 +186,7 @@ TEST_F(PlayerChangesTest, BuildResetRefundsPointsAndRemembersLearnedLevels) {
 }
 
 TEST_F(PlayerChangesTest, BuildResetWithADamagedSkillFileChangesNothing) {
-  SaveSystem::saveRecord(PlayerData{.exp = 2070,
-                                    .hp = 22,
-                                    .atk = 2,
-                                    .def = 2,
-                                    .spd = 1,
-                                    .totalPoint = 9,
-                                    .remainingPoint = 5,
-                                    .gold = 500,
-                                    .gem = 3,
-                                    .energy = 7,
-                                    .maxSlot = 60});
+  SaveSystem::saveRecord(levelTenWithFivePointsLeft(false));
   {
     std::ofstream out(file("skill.wps"), std::ios::binary);
     out << "damaged";
@@ -211,26 +207,7 @@ TEST_F(PlayerChangesTest, EachNameRaisesItsOwnSkill) {
   for (int i = 0; i < 20; ++i) {
     for (int n = 0; n <= i; ++n) SaveSystem::LearnNewSkill(names[i]);
   }
-  EXPECT_EQ(SaveSystem::LoadSkill(), (SkillData{.skillHP1 = 1,
-                                                .skillHP2 = 2,
-                                                .skillHP3 = 3,
-                                                .skillHP4 = 4,
-                                                .skillHP5 = 5,
-                                                .skillATK1 = 6,
-                                                .skillATK2 = 7,
-                                                .skillATK3 = 8,
-                                                .skillATK4 = 9,
-                                                .skillATK5 = 10,
-                                                .skillDEF1 = 11,
-                                                .skillDEF2 = 12,
-                                                .skillDEF3 = 13,
-                                                .skillDEF4 = 14,
-                                                .skillDEF5 = 15,
-                                                .skillSPD1 = 16,
-                                                .skillSPD2 = 17,
-                                                .skillSPD3 = 18,
-                                                .skillSPD4 = 19,
-                                                .skillSPD5 = 20}));
+  EXPECT_EQ(SaveSystem::LoadSkill(), skillsOneToTwenty());
 }
 
 TEST_F(PlayerChangesTest, AnUnknownNameChangesNoLevelButRewritesTheFile) {

@@ -13,6 +13,7 @@
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/view.h"
 #include "engine/nrbf/writer.h"
+#include "tests/data/sample_records.h"
 
 namespace {
 
@@ -81,26 +82,7 @@ TEST(RecordStreams, EveryRecordSurvivesTheStream) {
   PetData pets = SaveDefaults::pets();
   pets.petOwn[3].isOwn = true;
   pets.petOwn[3].currentExp = 2118097801;
-  SkillData skills{.skillHP1 = 1,
-                   .skillHP2 = 2,
-                   .skillHP3 = 3,
-                   .skillHP4 = 4,
-                   .skillHP5 = 5,
-                   .skillATK1 = 6,
-                   .skillATK2 = 7,
-                   .skillATK3 = 8,
-                   .skillATK4 = 9,
-                   .skillATK5 = 10,
-                   .skillDEF1 = 11,
-                   .skillDEF2 = 12,
-                   .skillDEF3 = 13,
-                   .skillDEF4 = 14,
-                   .skillDEF5 = 15,
-                   .skillSPD1 = 16,
-                   .skillSPD2 = 17,
-                   .skillSPD3 = 18,
-                   .skillSPD4 = 19,
-                   .skillSPD5 = 20};
+  SkillData skills = skillsOneToTwenty();
   StageData stages = SaveDefaults::stages();
   stages.stage7[19] = 3;
   stages.stageEvent5 = std::vector<int32_t>(30, 2);  // longer arrays are kept

@@ -64,6 +64,20 @@ class SaveFilesTest : public ::testing::Test {
   fs::path dir_;
 };
 
+// The first item of the starter inventory.
+ItemOwn woodenShield() {
+  return ItemOwn{.type = "shield",
+                 .name = "Wooden Shield",
+                 .desc = "Basic Shield made by wood.",
+                 .grade = "1",
+                 .hpup = 2,
+                 .defup = 1,
+                 .price = 1000,
+                 .costType = "gold",
+                 .effect = "-",
+                 .isEquip = true};
+}
+
 // One save file, with what the table tests need of it.
 struct FileCase {
   std::string name;
@@ -120,16 +134,7 @@ std::vector<FileCase> allFiles() {
                                      .costType = "gem",
                                      .effect = "HP+15",
                                      .plusStat = 3},
-                             ItemOwn{.type = "shield",
-                                     .name = "Wooden Shield",
-                                     .desc = "Basic Shield made by wood.",
-                                     .grade = "1",
-                                     .hpup = 2,
-                                     .defup = 1,
-                                     .price = 1000,
-                                     .costType = "gold",
-                                     .effect = "-",
-                                     .isEquip = true}}};
+                             woodenShield()}};
   cases.push_back(fileCase<ItemData>("/item.wps", SaveSystem::LoadItemOwn, SaveDefaults::starterItems,
                                      items, [](const ItemData& r) { SaveSystem::SaveItem(r.itemOwn); }));
 
@@ -361,16 +366,7 @@ TEST_F(SaveFilesTest, FirstRunSetsTheFourKeysOnce) {
 
 TEST_F(SaveFilesTest, StarterInventoryIsTheTwoEquippedWoodenItems) {
   std::vector<ItemOwn> items = SaveSystem::LoadItemOwn().itemOwn;
-  std::vector<ItemOwn> expect = {ItemOwn{.type = "shield",
-                                         .name = "Wooden Shield",
-                                         .desc = "Basic Shield made by wood.",
-                                         .grade = "1",
-                                         .hpup = 2,
-                                         .defup = 1,
-                                         .price = 1000,
-                                         .costType = "gold",
-                                         .effect = "-",
-                                         .isEquip = true},
+  std::vector<ItemOwn> expect = {woodenShield(),
                                  ItemOwn{.id = 1,
                                          .itemId = 4,
                                          .type = "ball",
