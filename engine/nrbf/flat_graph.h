@@ -56,7 +56,6 @@ class FlatGraph {
   const std::shared_ptr<const ClassInfo>& sharedClassInfo(const Entry& e) const { return classes_[e.index]; }
   std::string_view text(const Entry& e) const { return text_.substr(e.first, e.count); }
   const ArrayType& arrayType(const Entry& e) const { return arrays_[e.index]; }
-  const ArrayType& arrayType(std::uint32_t index) const { return arrays_[index]; }
 
   // ---- building ----
   // The bytes every string entry lies in (the stream's).
