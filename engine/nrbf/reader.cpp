@@ -631,11 +631,43 @@ class Reader {
     const Slot* slots = f.isClass ? descriptions_[f.index].slots.data() : &f.element;
     const std::size_t step = f.isClass ? 1 : 0;
     std::vector<Value>* out = &scratch_[depth];
+    // The commonest values first, read with a cursor of its own (the stores into
+    // `out` would otherwise make the compiler reload pos_ at every step).
+    const char* const bytes = in_.data();
+    const std::size_t size = in_.size();
     while (out->size() < f.length) {
       const std::size_t i = out->size();
       const Slot& slot = slots[i * step];
       const BinaryType binary = slot.binary;
       const Expect e = slot.expect;
+      std::size_t pos = pos_;
+      if (binary == BinaryType::Primitive && slot.primitive == PrimitiveType::Int32 && size - pos >= 4) {
+        pos_ = pos + 4;
+        out->push_back(Value::primitive(PrimitiveType::Int32, loadAt<std::uint32_t>(pos)));
+        continue;
+      }
+      if (binary != BinaryType::Primitive && pos < size) {
+        auto kind = static_cast<RecordType>(bytes[pos]);
+        if (kind == RecordType::MemberReference && size - pos > 4) {
+          auto target = static_cast<ObjectId>(loadAt<std::uint32_t>(pos + 1));
+          if (target != 0) {
+            // An object read before is checked now, any other once all are read.
+            if (const FlatGraph::Entry* known = graph_.find(target); !known) {
+              pending(target, e, pos);
+            } else if (!matches(e, graph_, *known)) {
+              return notOfKind(target, e, pos);
+            }
+            pos_ = pos + 5;
+            out->push_back(Value::reference(target));
+            continue;
+          }
+        } else if (kind == RecordType::ObjectNull) {
+          pos_ = pos + 1;
+          out->push_back(Value::null());
+          continue;
+        }
+      }
+      // Everything else (and every fault) the long way.
       if (binary == BinaryType::Primitive) {
         const PrimitiveType p = slot.primitive;
         // The common fixed-size kinds straight from the bytes; the rest through primitive().
@@ -712,6 +744,7 @@ class Reader {
         }
         default: break;
       }
+      // A class or an array written here: checked once decoded.
       ObjectId id = 0;
       bool known = false;
       if (!objectRecord(kind, at, id, known)) return false;
@@ -719,15 +752,7 @@ class Reader {
       // The nested object's slot here; its own values sit one level deeper.
       out = &scratch_[depth];
       out->push_back(Value::reference(id));
-      if (e.kind != Expect::Kind::Any) {
-        // A string is whole already; other records are checked once decoded.
-        const FlatGraph::Entry* done = kind == RecordType::BinaryObjectString ? graph_.find(id) : nullptr;
-        if (!done) {
-          pending(id, e, at);
-        } else if (!matches(e, graph_, *done)) {
-          return fail(ReadErrorCode::WrongKind, std::string("a string where ") + expectName(e) + " is due", at);
-        }
-      }
+      if (e.kind != Expect::Kind::Any) pending(id, e, at);
       if (stack_.size() > depth + 1) return true;
     }
     return true;
