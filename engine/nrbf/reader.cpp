@@ -624,49 +624,55 @@ class Reader {
   // it opens an object of its own (whose values then come first).
   bool fill() {
     const std::size_t depth = stack_.size() - 1;
-    // f and d stay valid until a nested record opens a frame, and then this
+    // f and slots stay valid until a nested record opens a frame, and then this
     // returns at once.
     const Frame& f = stack_.back();
     // A class steps through its members' slots, an array stays on its element's.
     const Slot* slots = f.isClass ? descriptions_[f.index].slots.data() : &f.element;
     const std::size_t step = f.isClass ? 1 : 0;
     std::vector<Value>* out = &scratch_[depth];
-    // The commonest values first, read with a cursor of its own (the stores into
-    // `out` would otherwise make the compiler reload pos_ at every step).
+    // The commonest values (Int32 members, references, nulls) first, on a fast path.
     const char* const bytes = in_.data();
     const std::size_t size = in_.size();
-    while (out->size() < f.length) {
-      const std::size_t i = out->size();
+    const std::size_t length = f.length;
+    while (out->size() < length) {
+      // Runs of them with a cursor and a count of their own: the stores into
+      // `out` would otherwise make the compiler reload pos_ and the size at
+      // every step.
+      std::size_t pos = pos_;
+      std::size_t i = out->size();
+      for (; i < length; ++i) {
+        const Slot& slot = slots[i * step];
+        if (slot.binary == BinaryType::Primitive) {
+          if (slot.primitive != PrimitiveType::Int32 || size - pos < 4) break;
+          out->push_back(Value::primitive(PrimitiveType::Int32, loadAt<std::uint32_t>(pos)));
+          pos += 4;
+          continue;
+        }
+        if (pos >= size) break;
+        auto kind = static_cast<RecordType>(bytes[pos]);
+        if (kind == RecordType::ObjectNull) {
+          out->push_back(Value::null());
+          pos += 1;
+          continue;
+        }
+        if (kind != RecordType::MemberReference || size - pos <= 4) break;
+        auto target = static_cast<ObjectId>(loadAt<std::uint32_t>(pos + 1));
+        if (target == 0) break;
+        // An object read before is checked now, any other once all are read.
+        if (const FlatGraph::Entry* known = graph_.find(target); !known) {
+          pending(target, slot.expect, pos);
+        } else if (!matches(slot.expect, graph_, *known)) {
+          return notOfKind(target, slot.expect, pos);
+        }
+        out->push_back(Value::reference(target));
+        pos += 5;
+      }
+      pos_ = pos;
+      if (i >= length) break;
       const Slot& slot = slots[i * step];
       const BinaryType binary = slot.binary;
       const Expect e = slot.expect;
-      std::size_t pos = pos_;
-      if (binary == BinaryType::Primitive && slot.primitive == PrimitiveType::Int32 && size - pos >= 4) {
-        pos_ = pos + 4;
-        out->push_back(Value::primitive(PrimitiveType::Int32, loadAt<std::uint32_t>(pos)));
-        continue;
-      }
-      if (binary != BinaryType::Primitive && pos < size) {
-        auto kind = static_cast<RecordType>(bytes[pos]);
-        if (kind == RecordType::MemberReference && size - pos > 4) {
-          auto target = static_cast<ObjectId>(loadAt<std::uint32_t>(pos + 1));
-          if (target != 0) {
-            // An object read before is checked now, any other once all are read.
-            if (const FlatGraph::Entry* known = graph_.find(target); !known) {
-              pending(target, e, pos);
-            } else if (!matches(e, graph_, *known)) {
-              return notOfKind(target, e, pos);
-            }
-            pos_ = pos + 5;
-            out->push_back(Value::reference(target));
-            continue;
-          }
-        } else if (kind == RecordType::ObjectNull) {
-          pos_ = pos + 1;
-          out->push_back(Value::null());
-          continue;
-        }
-      }
       // Everything else (and every fault) the long way.
       if (binary == BinaryType::Primitive) {
         const PrimitiveType p = slot.primitive;
