@@ -22,6 +22,7 @@
 #include "engine/core/persistence.h"
 #include "lsan_defaults.h"
 #include "services/ad_settings.h"
+#include "title/cover_settings.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
                                        std::chrono::system_clock::now().time_since_epoch().count());
   vel::seedRandom(seed);
   if (vel::Status st = loadAdSettings(); !st) return fail("cannot start: " + st.error().message);
+  if (vel::Status st = loadCoverSettings(); !st) return fail("cannot start: " + st.error().message);
 
   vel::Engine engine;
   app::setUpStandIns(engine, opts, false);

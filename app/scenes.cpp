@@ -10,6 +10,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
+#include "title/cover_scene.h"
 
 namespace app {
 namespace {
@@ -31,12 +32,14 @@ vel::GameObject& commonSceneObjects(vel::Scene& s) {
   return canvas;
 }
 
-// Shown until the title and menu scenes exist: the menu header on its own, so that
-// its refill and resets run against the real save files.
+// Shown until the menu scenes exist: the menu header on its own, so that its refill
+// and resets run against the real save files.
 void buildPlaceholder(vel::Scene& s) {
   auto& canvas = commonSceneObjects(s);
   s.instantiate(vel::findTemplate(kMenuHeaderTemplatePath), {}, 0, &canvas);
 }
+
+void buildTitle(vel::Scene& s) { buildCoverScene(s, commonSceneObjects(s)); }
 
 // The battle builds its own camera and canvas, placed for the playfield.
 void buildBattle(vel::Scene& s) {
@@ -47,11 +50,12 @@ void buildBattle(vel::Scene& s) {
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
-  vel::SceneManifest (*manifest)() = nullptr;  // what the scene's code looks up, when it says
+  vel::SceneManifest (*manifest)();  // null: a scene without one
 };
 
 constexpr GameScene kScenes[] = {
-    {kPlaceholderScene, buildPlaceholder},
+    {kTitleScene, buildTitle, coverSceneManifest},
+    {kPlaceholderScene, buildPlaceholder, nullptr},
     {BattleScene::kName, buildBattle, BattleScene::manifest},
 };
 

@@ -1,17 +1,11 @@
 #include "battle/battle_rules.h"
 
-#include <array>
-
 #include "playfield/level_tables.h"
 
 namespace BattleRules {
 namespace {
 
 using playfield::LevelTables::isWeekdayDungeon;
-
-// The seven world locations in map order; the index times 20 starts each one's stages.
-constexpr std::array<std::string_view, 7> kWorldLocations = {"grassland", "forest",    "river", "desert",
-                                                             "snow",      "graveyard", "cave"};
 
 bool isEvent(std::string_view location) { return location == "christmas" || location == "easter"; }
 
@@ -26,9 +20,8 @@ Mode modeOf(int32_t tutorialStep, std::string_view location) {
 }
 
 int64_t stageNumber(std::string_view location, int64_t stage) {
-  for (std::size_t i = 0; i < kWorldLocations.size(); ++i)
-    if (kWorldLocations[i] == location) return stage + static_cast<int64_t>(i) * 20;
-  return stage;
+  const int index = playfield::LevelTables::worldLocationIndex(location);
+  return index > 0 ? stage + static_cast<int64_t>(index - 1) * 20 : stage;
 }
 
 std::string stageLabel(std::string_view location, int64_t stage, int32_t level, LabelMoment moment) {
@@ -68,8 +61,6 @@ bool isBossLevel(std::string_view location, int32_t stage, int32_t level) {
 bool statsCallDealsCards(Mode mode) { return mode == Mode::World || mode == Mode::Metal; }
 
 bool newLevelDealsCards(int32_t tutorialStep) { return tutorialStep >= 2; }
-
-bool dailyCapReached(int32_t count) { return count > 4; }
 
 SeasonalPlan startPlacement(int month, int32_t tutorialStep) {
   if (tutorialStep <= 3) return {};

@@ -50,9 +50,6 @@ bool statsCallDealsCards(Mode mode);
 // which the level's card popup opens.
 bool newLevelDealsCards(int32_t tutorialStep);
 
-// A daily counter above 4 greys its results button.
-bool dailyCapReached(int32_t count);
-
 // The seasonal placements of a level, by the local month (1..12).
 enum class Season { None, Halloween, ChineseNewYear };
 struct SeasonalPlan {

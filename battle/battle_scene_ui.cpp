@@ -35,9 +35,9 @@ vel::Text* GM::*labelField(std::string_view name) {
 // A label in row `row` of a panel (rows run down from its top), bound when it is one of
 // wake-up's table.
 void labelRow(GameManager& gm, vel::GameObject& panel, std::string_view name, int row, float width) {
-  auto& o = vel::ui::element(panel, std::string(name), {0, -30 - kRowHeight * static_cast<float>(row)},
-                             {width - 40, kRowHeight - 8}, {0.5f, 1});
-  vel::Text& text = vel::ui::label(o, kLabelSize);
+  auto& o = vel::uiElement(panel, std::string(name), {0, -30 - kRowHeight * static_cast<float>(row)},
+                           {width - 40, kRowHeight - 8}, {0.5f, 1});
+  vel::Text& text = vel::uiLabel(o, kLabelSize, vel::Colour::white());
   if (auto field = labelField(name)) gm.*field = &text;
 }
 
@@ -45,12 +45,12 @@ void labelRow(GameManager& gm, vel::GameObject& panel, std::string_view name, in
 // greys.
 vel::Image& labelledButton(GameManager& gm, vel::GameObject& panel, std::string name, std::string_view labelName,
                            int row, float width) {
-  auto& o = vel::ui::element(panel, std::move(name), {0, -30 - kRowHeight * static_cast<float>(row)},
-                             {width - 120, kRowHeight - 8}, {0.5f, 1});
+  auto& o = vel::uiElement(panel, std::move(name), {0, -30 - kRowHeight * static_cast<float>(row)},
+                           {width - 120, kRowHeight - 8}, {0.5f, 1});
   auto& image = o.addComponent<vel::Image>();
   image.colour = kButtonColour;
   o.addComponent<vel::Button>();
-  vel::Text& text = vel::ui::label(vel::ui::stretched(o, std::string(labelName)), kLabelSize);
+  vel::Text& text = vel::uiLabel(vel::uiFill(o, std::string(labelName)), kLabelSize, vel::Colour::white());
   text.colour = vel::Colour::black();
   if (auto field = labelField(labelName)) gm.*field = &text;
   return image;
@@ -116,8 +116,8 @@ const std::vector<Panel>& panels() {
 
 void buildPanel(GameManager& gm, vel::GameObject& canvas, const Panel& wanted) {
   const bool shade = wanted.size.x == 0;
-  vel::GameObject& panel = shade ? vel::ui::stretched(canvas, std::string(wanted.name))
-                                 : vel::ui::element(canvas, std::string(wanted.name), {0, 0}, wanted.size);
+  vel::GameObject& panel = shade ? vel::uiFill(canvas, std::string(wanted.name))
+                                 : vel::uiElement(canvas, std::string(wanted.name), {0, 0}, wanted.size);
   panel.addComponent<vel::Image>().colour = shade ? kShadeColour : kPanelColour;
   panel.setActive(false);
   gm.*wanted.field = &panel;
@@ -130,39 +130,39 @@ void buildPanel(GameManager& gm, vel::GameObject& canvas, const Panel& wanted) {
 }
 
 void buildPlayfieldTexts(GameManager& gm, vel::GameObject& canvas) {
-  vel::Text& stage = vel::ui::label(vel::ui::element(canvas, "stageLevelText", {20, -20}, {200, 50}, {0, 1}), 28);
+  vel::Text& stage =
+      vel::uiLabel(vel::uiElement(canvas, "stageLevelText", {20, -20}, {200, 50}, {0, 1}), 28, vel::Colour::white());
   stage.alignment = vel::TextAnchor::MiddleLeft;
   gm.stageLevelText = &stage;
-  vel::Text& gold = vel::ui::label(vel::ui::element(canvas, "goldText", {-20, -20}, {200, 50}, {1, 1}), 28);
+  vel::Text& gold =
+      vel::uiLabel(vel::uiElement(canvas, "goldText", {-20, -20}, {200, 50}, {1, 1}), 28, vel::Colour::white());
   gold.alignment = vel::TextAnchor::MiddleRight;
   gm.goldText = &gold;
   vel::Image* GM::*slots[] = {&GM::selectedAbility1, &GM::selectedAbility2, &GM::selectedAbility3};
   for (int i = 0; i < 3; ++i) {
     // In the lower left corner, beside the houses and clear of the bricks.
-    auto& slot = vel::ui::element(canvas, "selectedAbility" + std::to_string(i + 1),
-                                  {30.0f + 62.0f * static_cast<float>(i), 14}, {56, 56}, {0, 0});
+    auto& slot = vel::uiElement(canvas, "selectedAbility" + std::to_string(i + 1),
+                                {30.0f + 62.0f * static_cast<float>(i), 14}, {56, 56}, {0, 0});
     auto& image = slot.addComponent<vel::Image>();
     image.sprite = gm.abilityCardBase;
     image.raycastTarget = false;
     gm.*slots[i] = &image;
   }
-  auto& swipe = vel::ui::element(canvas, "textTutorialSwipe", {0, 220}, {480, 60}, {0.5f, 0});
-  gm.textTutorialSwipe = &vel::ui::label(swipe, kLabelSize);
+  auto& swipe = vel::uiElement(canvas, "textTutorialSwipe", {0, 220}, {480, 60}, {0.5f, 0});
+  gm.textTutorialSwipe = &vel::uiLabel(swipe, kLabelSize, vel::Colour::white());
   swipe.setActive(false);
 }
 
 // What the panels hold besides their labels: the animators, the dungeon's name, the
 // buttons whose picture the battle greys.
 void buildPanelParts(GameManager& gm) {
-  auto& transition =
-      vel::ui::stretched(*gm.transitionLevelPanel, "animatorTransitionLevel").addComponent<vel::Animator>();
+  auto& transition = vel::uiFill(*gm.transitionLevelPanel, "animatorTransitionLevel").addComponent<vel::Animator>();
   transition.setBool("isStart", false);
   transition.setBool("isActive", false);
   gm.animatorTransitionLevel = &transition;
   gm.textPopUpProgressDungeonName =
       gm.popupDungeonProgress->findChild("textPopUpProgressDungeonName")->getComponent<vel::Text>();
-  auto& move =
-      vel::ui::stretched(*gm.popupDungeonProgress, "dungeonProgressMoveAnimator").addComponent<vel::Animator>();
+  auto& move = vel::uiFill(*gm.popupDungeonProgress, "dungeonProgressMoveAnimator").addComponent<vel::Animator>();
   move.setInteger("tolevel", 0);
   gm.dungeonProgressMoveAnimator = &move;
   gm.buttonRevive = &labelledButton(gm, *gm.gameOverPanel, "buttonRevive", "textButtonRevive", 4, vel::kScreenWidth);
@@ -173,7 +173,7 @@ void buildPanelParts(GameManager& gm) {
 }
 
 void buildCurtain(GameManager& gm, vel::GameObject& canvas) {
-  auto& curtain = vel::ui::stretched(canvas, "loadingWindowAnimator");
+  auto& curtain = vel::uiFill(canvas, "loadingWindowAnimator");
   curtain.addComponent<vel::Image>().colour = vel::Colour::black();
   auto& animator = curtain.addComponent<vel::Animator>();
   animator.setBool("isOpen", false);

@@ -3,6 +3,7 @@
 // each mode shows before play.
 #include <string>
 
+#include "battle/ad_limits.h"
 #include "battle/battle_rules.h"
 #include "battle/game_manager.h"
 #include "data/localization_data.h"
@@ -62,12 +63,11 @@ void GameManager::start() {
   runMode(prefInt(PrefKey::tutorialSeq));
   startMusic();
 
-  if (buttonRevive && BattleRules::dailyCapReached(prefInt(PrefKey::countRevive)))
-    buttonRevive->sprite = buttonDisabled;
-  if (buttonDoubleReward && BattleRules::dailyCapReached(prefInt(PrefKey::countReward)))
+  if (buttonRevive && AdLimits::dailyCapReached(prefInt(PrefKey::countRevive))) buttonRevive->sprite = buttonDisabled;
+  if (buttonDoubleReward && AdLimits::dailyCapReached(prefInt(PrefKey::countReward)))
     buttonDoubleReward->sprite = buttonDisabled;
-  if (buttonFreeRetryNext && (BattleRules::dailyCapReached(prefInt(PrefKey::countPlayNext)) ||
-                              BattleRules::dailyCapReached(prefInt(PrefKey::countPlayRetry))))
+  if (buttonFreeRetryNext && (AdLimits::dailyCapReached(prefInt(PrefKey::countPlayNext)) ||
+                              AdLimits::dailyCapReached(prefInt(PrefKey::countPlayRetry))))
     buttonFreeRetryNext->sprite = buttonDisabled;
 
   if (loadingWindowAnimator) loadingWindowAnimator->setBool("isOpen", true);

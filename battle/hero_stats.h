@@ -26,6 +26,7 @@ struct DungeonEquipment {
   int32_t shield = kRunStartShield;
   int32_t soul1 = kEmptySoul;
   int32_t soul2 = kEmptySoul;
+  bool operator==(const DungeonEquipment&) const = default;
 };
 
 struct Input {

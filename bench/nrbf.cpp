@@ -2,13 +2,24 @@
 // record costs), from bytes in memory and from a file (open, read, decode, close),
 // for the 20-integer skill record and a 100-element item list; and the cost of
 // just opening and reading the same file, for comparison.
+//
+// The game's own loads: SaveSystem::LoadItemOwn of a 300-item list and
+// SaveSystem::LoadSkill, each from its file in a data directory, beside a bare
+// open + read + close of the same file (the ratio of the two is the figure).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/item_catalog.h"
+#include "data/item_grant.h"
+#include "data/save_files.h"
 #include "engine/base/files.h"
 #include "engine/nrbf/builder.h"
 #include "engine/nrbf/reader.h"
@@ -107,6 +118,70 @@ void BM_ItemList100Write(benchmark::State& s) {
   for (auto _ : s) benchmark::DoNotOptimize(writeNrbf(g));
 }
 
+// A data directory holding a 300-item list and a skill record, written by the
+// game's own save path; removed at exit.
+class SaveDir {
+ public:
+  SaveDir() : dir_(std::filesystem::temp_directory_path() / ("bench_saves_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+    vel::setDataDir(dir_);
+    std::vector<ItemOwn> items;
+    const std::vector<Item>& catalog = ItemCatalog::items();
+    for (int32_t i = 0; i < 300; ++i) {
+      ItemOwn it = ownedItemFrom(catalog[static_cast<std::size_t>(i) % catalog.size()], i);
+      it.isEquip = i < 4;
+      it.plusStat = i % 10;
+      items.push_back(std::move(it));
+    }
+    SaveSystem::SaveItem(items);
+    SaveSystem::SaveSkill(1, 2, 3, 4, 0, 5, 1, 0, 2, 0, 3, 3, 0, 1, 0, 5, 0, 2, 0, 1);
+  }
+  ~SaveDir() { std::filesystem::remove_all(dir_); }
+  std::filesystem::path file(const char* name) const { return dir_ / name; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+const SaveDir& saveDir() {
+  static SaveDir d;
+  return d;
+}
+
+// What any load must pay at least: open, read to the end, close.
+void bareRead(benchmark::State& state, const std::filesystem::path& path) {
+  static char buffer[1 << 17];
+  std::size_t total = 0;
+  for (auto _ : state) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) std::abort();
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) total += static_cast<std::size_t>(n);
+    ::close(fd);
+    benchmark::DoNotOptimize(buffer[0]);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(total));
+}
+
+void BM_LoadItemOwn300FromFile(benchmark::State& s) {
+  saveDir();
+  std::size_t n = 0;
+  for (auto _ : s) n += SaveSystem::LoadItemOwn().itemOwn.size();
+  if (n != 300 * static_cast<std::size_t>(s.iterations())) std::abort();
+}
+void BM_ItemList300BareRead(benchmark::State& s) { bareRead(s, saveDir().file("item.wps")); }
+void BM_LoadSkillFromFile(benchmark::State& s) {
+  saveDir();
+  std::int64_t sum = 0;
+  for (auto _ : s) sum += SaveSystem::LoadSkill().skillSPD1;
+  benchmark::DoNotOptimize(sum);
+}
+void BM_SkillBareRead(benchmark::State& s) { bareRead(s, saveDir().file("skill.wps")); }
+
+BENCHMARK(BM_LoadItemOwn300FromFile);
+BENCHMARK(BM_ItemList300BareRead);
+BENCHMARK(BM_LoadSkillFromFile);
+BENCHMARK(BM_SkillBareRead);
 BENCHMARK(BM_SkillDecodeFromMemory);
 BENCHMARK(BM_SkillDecodeFromFile);
 BENCHMARK(BM_SkillReadFileOnly);

@@ -6,9 +6,21 @@
 #include "data/save_files.h"
 
 ItemOwn ownedItemFrom(const Item& item, int32_t id) {
-  return ItemOwn(id, item.id, item.type, item.name, item.desc, item.grade, item.hpup,
-                 item.atkup, item.defup, item.spdup, item.price, item.costType, item.effect,
-                 false, 0);
+  return ItemOwn{.id = id,
+                 .itemId = item.id,
+                 .type = item.type,
+                 .name = item.name,
+                 .desc = item.desc,
+                 .grade = item.grade,
+                 .hpup = item.hpup,
+                 .atkup = item.atkup,
+                 .defup = item.defup,
+                 .spdup = item.spdup,
+                 .price = item.price,
+                 .costType = item.costType,
+                 .effect = item.effect,
+                 .isEquip = false,
+                 .plusStat = 0};
 }
 
 namespace {

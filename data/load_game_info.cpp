@@ -62,7 +62,14 @@ CalendarStep advanceLoginCalendar(const RewardData& r) {
     for (int k = 1; k <= 7; ++k)
       next[static_cast<std::size_t>(k - 1)] = k <= highest ? kClaimed : (k == highest + 1 ? kClaimable : kLocked);
   }
-  return {RewardData(next[0], next[1], next[2], next[3], next[4], next[5], next[6]), true, highest == 7};
+  RewardData advanced{.getLogin1 = next[0],
+                      .getLogin2 = next[1],
+                      .getLogin3 = next[2],
+                      .getLogin4 = next[3],
+                      .getLogin5 = next[4],
+                      .getLogin6 = next[5],
+                      .getLogin7 = next[6]};
+  return {advanced, true, highest == 7};
 }
 
 }  // namespace

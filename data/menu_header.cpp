@@ -16,11 +16,11 @@ constexpr float kBarHeight = 80;
 
 // An element of the bar, `x` from its left edge, vertically centred.
 vel::GameObject& element(vel::GameObject& bar, std::string name, float x, float width) {
-  return vel::ui::element(bar, std::move(name), {x, 0}, {width, kBarHeight - 20}, {0, 0.5f});
+  return vel::uiElement(bar, std::move(name), {x, 0}, {width, kBarHeight - 20}, {0, 0.5f});
 }
 
 vel::Text& label(vel::GameObject& bar, std::string name, float x, float width) {
-  auto& t = vel::ui::label(element(bar, std::move(name), x, width), 24);
+  auto& t = vel::uiLabel(element(bar, std::move(name), x, width), 24, vel::Colour::white());
   t.wrap = false;
   return t;
 }

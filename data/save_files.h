@@ -7,6 +7,7 @@
 //   StageData s = SaveSystem::LoadStage();
 //   s.stage1[4] = 3;
 //   SaveSystem::saveRecord(s);            // or SaveSystem::SaveStage(s.stage1, ...)
+//   SaveSystem::saveRecord(RewardData{.getLogin1 = 2, .getLogin2 = 1});
 //
 // A file that does not exist is first written with its default record (and the first
 // load of "/player.wps" is the first run: "music_enable", "sound_enable" and
@@ -22,10 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/record_streams.h"
 #include "data/records.h"
 #include "data/save_file_error.h"
+#include "engine/nrbf/graph.h"
 
-// One save file: its name (the data directory followed by this) and its record class.
+// One save file: its name (the data directory followed by this) and its record class,
+// as the records of SaveRecords give them.
 struct SaveFileInfo {
   std::string_view name;         // "/player.wps"
   std::string_view recordClass;  // "PlayerData"
@@ -82,17 +86,14 @@ void SaveCodeReward(const TextArray& code1, const TextArray& code2, const TextAr
 void SaveConsumeItem(int32_t item1, int32_t item2, int32_t item3, int32_t item4, int32_t item5,
                      int32_t item6, int32_t item7, int32_t item8, int32_t item9);
 
-// The same saves, from a whole record (each save operation above builds its record
-// from its arguments and calls one of these).
-void saveRecord(const PlayerData& r);
-void saveRecord(const ItemData& r);
-void saveRecord(const PetData& r);
-void saveRecord(const SkillData& r);
-void saveRecord(const StageData& r);
-void saveRecord(const QuestData& r);
-void saveRecord(const QuestEventData& r);
-void saveRecord(const RewardData& r);
-void saveRecord(const CodeData& r);
-void saveRecord(const ConsumeData& r);
+// Writes the graph as the file's new content, atomically (throws SaveFileError).
+void writeRecordFile(std::string_view name, const vel::nrbf::Graph& graph);
+
+// The same saves, from a whole record of SaveRecords (each save operation above
+// builds its record from its arguments and calls this).
+template <class R>
+void saveRecord(const R& record) {
+  writeRecordFile(R::kFile, recordToGraph(record));
+}
 
 }  // namespace SaveSystem

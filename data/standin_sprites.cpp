@@ -6,6 +6,7 @@
 #include "data/battle_sprite_paths.h"
 #include "data/item_catalog.h"
 #include "data/item_sprite_paths.h"
+#include "data/screen_sprite_paths.h"
 
 namespace StandInSprites {
 namespace {
@@ -69,6 +70,12 @@ std::vector<Entry> entries() {
     const std::string_view skill = icon.field.substr(kPrefix.size());  // "HP1", "SPD4"
     line(icon.path, "icon", skillTreeColour(skill), skill);
   }
+  for (const auto& frame : ScreenSpritePaths::gradeFrames())
+    line(frame.path, "frame", gradeColour(frame.grade), frame.grade);
+  line(ScreenSpritePaths::kCoverBackground, "picture", "#203048", "Vellicor");
+  line(ScreenSpritePaths::kStoryPicture, "picture", "brown", "Village");
+  line(ScreenSpritePaths::kHeroFigure, "body", "blue", "Hero");
+  line(ScreenSpritePaths::kFairyFigure, "body", "green", "Fairy");
   // The battle scene's own pictures.
   struct Look {
     std::string_view path, shape, colour, label;

@@ -74,6 +74,13 @@ bool isWeekdayDungeon(std::string_view location) {
   return row != nullptr && row->kind == LayoutKind::Dungeon;
 }
 
+int worldLocationIndex(std::string_view location) { return worldIndex(location) + 1; }
+
+std::string_view worldLocation(int index) {
+  if (!inRange(index, 1, kWorldLocations)) return {};
+  return layoutRows()[static_cast<std::size_t>(index - 1)].location;
+}
+
 std::string layoutPath(std::string_view location, int stage, int level) {
   const LayoutRow* row = layoutRow(location);
   if (row == nullptr) return std::string(kFallbackLayout);

@@ -32,6 +32,10 @@ const std::vector<LayoutRow>& layoutRows();
 const LayoutRow* layoutRow(std::string_view location);
 // True for the four weekday dungeons ("blaze", "bolt", "gaia", "leviathan").
 bool isWeekdayDungeon(std::string_view location);
+// The location index of a world location: 1..7 in map order ("grassland" .. "cave"), 0 for any other key.
+int worldLocationIndex(std::string_view location);
+// The key of world location index 1..7; "" for any other index.
+std::string_view worldLocation(int index);
 
 // The layout path of a level (the fallback for anything outside the table).
 std::string layoutPath(std::string_view location, int stage, int level);

@@ -14,18 +14,15 @@
 
 namespace {
 
-using vel::ui::element;
-using vel::ui::label;
-
 void button(AdOverlay& overlay, std::string name, std::string text, vel::Vec2 position, bool watch) {
-  auto& o = element(overlay.gameObject(), std::move(name), position, {180, 80});
+  auto& o = vel::uiElement(overlay.gameObject(), std::move(name), position, {180, 80});
   o.addComponent<vel::Image>().colour = watch ? vel::Colour::bytes(60, 170, 90) : vel::Colour::bytes(120, 120, 130);
   vel::ObjectRef ref(&overlay.gameObject());
   o.addComponent<vel::Button>().onClick.add([ref, watch] {
     if (vel::GameObject* root = ref.get())
       if (auto* ov = root->getComponent<AdOverlay>()) ov->answer(watch);
   });
-  label(element(o, "Text", {}, {180, 80}), 26).text = std::move(text);
+  vel::uiLabel(vel::uiElement(o, "Text", {}, {180, 80}), 26, vel::Colour::white()).text = std::move(text);
 }
 
 std::string categoryOf(const vel::Scene& scene, int network) {
@@ -70,8 +67,8 @@ void AdOverlay::refresh() {
   vel::Scene::Batch batch(scene);
   vel::GameObject* textObject = gameObject().findChild("AdOverlayText");
   if (!textObject) {
-    textObject = &element(gameObject(), "AdOverlayText", {0, 120}, {500, 160});
-    label(*textObject, 30);
+    textObject = &vel::uiElement(gameObject(), "AdOverlayText", {0, 120}, {500, 160});
+    vel::uiLabel(*textObject, 30, vel::Colour::white());
   }
   textObject->getComponent<vel::Text>()->text =
       q->interstitial ? std::string("Interstitial")

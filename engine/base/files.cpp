@@ -36,6 +36,7 @@ struct DataDirState {
   std::mutex mutex;
   fs::path dir;
   bool chosen = false;
+  bool made = false;  // created (or found) since it was chosen
 
   // Call with the mutex held.
   const fs::path& choose() {
@@ -80,21 +81,19 @@ Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
   }
   FileRead out;
   out.exists = true;
-  out.bytes.resize(static_cast<std::size_t>(st.st_size));
+  // Room for the size fstat gave and one byte more: a file that grew since then
+  // shows it in the same read, and one that did not ends in one read.
+  const auto known = static_cast<std::size_t>(st.st_size);
+  out.bytes.resize(known + 1);
   std::size_t got = 0;
   while (true) {
     if (got == out.bytes.size()) {
-      // The file may have grown since fstat: read on, within the cap.
-      if (out.bytes.size() >= maxBytes) {
-        char probe;
-        ssize_t n = ::read(fd, &probe, 1);
-        if (n > 0) {
-          ::close(fd);
-          return Error{path.string() + ": file too large"};
-        }
-        break;
+      // It grew: read on, within the cap.
+      if (got > maxBytes) {
+        ::close(fd);
+        return Error{path.string() + ": file too large"};
       }
-      out.bytes.resize(std::min(maxBytes, out.bytes.size() + 4096));
+      out.bytes.resize(std::min(maxBytes + 1, got + 4096));
     }
     ssize_t n = ::read(fd, out.bytes.data() + got, out.bytes.size() - got);
     if (n < 0) {
@@ -105,6 +104,8 @@ Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
+    // A short read that ends at the known size is the end of the file.
+    if (got == known && got < out.bytes.size()) break;
   }
   out.bytes.resize(got);
   ::close(fd);
@@ -172,15 +173,19 @@ void setDataDir(const fs::path& dir) {
   std::lock_guard lock(s.mutex);
   s.dir = dir;
   s.chosen = true;
+  s.made = false;
 }
 
 Result<fs::path> dataDir() {
   auto& s = dataDirState();
   std::lock_guard lock(s.mutex);
   const fs::path& dir = s.choose();
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return Error{dir.string() + ": cannot create data directory: " + ec.message()};
+  if (!s.made) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return Error{dir.string() + ": cannot create data directory: " + ec.message()};
+    s.made = true;
+  }
   return dir;
 }
 

@@ -14,7 +14,8 @@ struct FileRead {
   std::string bytes;
 };
 
-// Reads the whole file. Fails (with the path and the system's reason) when the
+// Reads the whole file: one open, one fstat and, while the file keeps the size
+// fstat gave, one read. Fails (with the path and the system's reason) when the
 // file exists but cannot be read, or is larger than maxBytes.
 Result<FileRead> readWholeFile(const std::filesystem::path& path,
                                std::size_t maxBytes = 64u * 1024u * 1024u);
@@ -34,7 +35,8 @@ void setWriteFaultHook(WriteFaultHook hook);
 // else $XDG_DATA_HOME/vellicor, else ~/.local/share/vellicor); created on first use.
 std::filesystem::path defaultDataDir();
 void setDataDir(const std::filesystem::path& dir);
-// The directory, created if missing; fails when it cannot be created.
+// The directory, created on the first call after it is chosen (later calls touch
+// nothing); fails when it cannot be created.
 Result<std::filesystem::path> dataDir();
 // The directory chosen, without creating it (for messages about files in it).
 std::filesystem::path chosenDataDir();

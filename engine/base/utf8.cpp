@@ -1,5 +1,7 @@
 #include "engine/base/utf8.h"
 
+#include <cstring>
+
 namespace vel {
 
 namespace {
@@ -44,6 +46,12 @@ std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
 bool validUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
+    // Plain ASCII, eight bytes at a time.
+    std::uint64_t word = 0;
+    if (s.size() - i >= sizeof word && (std::memcpy(&word, s.data() + i, sizeof word), (word & 0x8080808080808080u) == 0)) {
+      i += sizeof word;
+      continue;
+    }
     if (static_cast<std::uint8_t>(s[i]) < 0x80) {
       ++i;
       continue;

@@ -47,25 +47,4 @@ std::string_view primitiveTypeName(PrimitiveType t) {
   return "?";
 }
 
-int primitiveFixedSize(PrimitiveType t) {
-  switch (t) {
-    case PrimitiveType::Boolean:
-    case PrimitiveType::Byte:
-    case PrimitiveType::SByte: return 1;
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
-    case PrimitiveType::Int64:
-    case PrimitiveType::UInt64:
-    case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: return 8;
-    case PrimitiveType::Char:
-    case PrimitiveType::Decimal: return 0;
-  }
-  return 0;
-}
-
 }  // namespace vel::nrbf

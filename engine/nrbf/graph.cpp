@@ -2,27 +2,6 @@
 
 namespace vel::nrbf {
 
-Value Value::reference(ObjectId id) {
-  Value v;
-  v.kind = Kind::Reference;
-  v.ref = id;
-  return v;
-}
-
-Value Value::primitive(PrimitiveType t, std::uint64_t bits) {
-  Value v;
-  v.kind = Kind::Primitive;
-  v.type = t;
-  v.bits = bits;
-  return v;
-}
-
-Value Value::int32(std::int32_t x) {
-  return primitive(PrimitiveType::Int32, static_cast<std::uint32_t>(x));
-}
-
-Value Value::boolean(bool x) { return primitive(PrimitiveType::Boolean, x ? 1 : 0); }
-
 int ClassInfo::memberIndex(std::string_view memberName) const {
   for (std::size_t i = 0; i < memberNames.size(); ++i) {
     if (memberNames[i] == memberName) return static_cast<int>(i);

@@ -49,10 +49,21 @@ struct Value {
   std::uint64_t bits = 0;
 
   static Value null() { return {}; }
-  static Value reference(ObjectId id);
-  static Value int32(std::int32_t v);
-  static Value boolean(bool v);
-  static Value primitive(PrimitiveType t, std::uint64_t bits);
+  static Value reference(ObjectId id) {
+    Value v;
+    v.kind = Kind::Reference;
+    v.ref = id;
+    return v;
+  }
+  static Value primitive(PrimitiveType t, std::uint64_t bits) {
+    Value v;
+    v.kind = Kind::Primitive;
+    v.type = t;
+    v.bits = bits;
+    return v;
+  }
+  static Value int32(std::int32_t v) { return primitive(PrimitiveType::Int32, static_cast<std::uint32_t>(v)); }
+  static Value boolean(bool v) { return primitive(PrimitiveType::Boolean, v ? 1 : 0); }
 
   bool isNull() const { return kind == Kind::Null; }
   bool isReference() const { return kind == Kind::Reference; }

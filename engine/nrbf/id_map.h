@@ -26,6 +26,17 @@ class IdMap {
     return sparse_.emplace(id, value).second;
   }
 
+  // Stores value under id, replacing what was there.
+  void set(std::int32_t id, std::uint32_t value) {
+    if (id > 0 && id < kDenseLimit) {
+      auto i = static_cast<std::size_t>(id);
+      if (i >= dense_.size()) dense_.resize(std::min<std::size_t>(kDenseLimit, std::max<std::size_t>(i + 1, dense_.size() * 2)), kNone);
+      dense_[i] = value;
+      return;
+    }
+    sparse_[id] = value;
+  }
+
   // The value stored under id, or kNone.
   std::uint32_t find(std::int32_t id) const {
     if (id > 0 && id < kDenseLimit) {

@@ -1,6 +1,7 @@
 #include "engine/nrbf/reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -44,24 +45,18 @@ Expect expectFor(const MemberType& t) {
   return e;
 }
 
-bool matches(const Expect& e, const Object& o) {
+bool matches(const Expect& e, const FlatGraph& g, const FlatGraph::Entry& o) {
+  using K = FlatGraph::Kind;
+  const MemberType* element = o.kind == K::Array ? &g.arrayType(o).element : nullptr;
   switch (e.kind) {
     case Expect::Kind::Any: return true;
-    case Expect::Kind::String: return o.asString() != nullptr;
-    case Expect::Kind::Class: return o.asClass() != nullptr;
-    case Expect::Kind::AnyArray: return o.asArray() != nullptr;
-    case Expect::Kind::StringArray: {
-      const ArrayRecord* a = o.asArray();
-      return a && a->element.binary == BinaryType::String;
-    }
-    case Expect::Kind::ObjectArray: {
-      const ArrayRecord* a = o.asArray();
-      return a && a->element.binary == BinaryType::Object;
-    }
-    case Expect::Kind::PrimitiveArray: {
-      const ArrayRecord* a = o.asArray();
-      return a && a->element.binary == BinaryType::Primitive && a->element.primitive == e.primitive;
-    }
+    case Expect::Kind::String: return o.kind == K::String;
+    case Expect::Kind::Class: return o.kind == K::Class;
+    case Expect::Kind::AnyArray: return element != nullptr;
+    case Expect::Kind::StringArray: return element && element->binary == BinaryType::String;
+    case Expect::Kind::ObjectArray: return element && element->binary == BinaryType::Object;
+    case Expect::Kind::PrimitiveArray:
+      return element && element->binary == BinaryType::Primitive && element->primitive == e.primitive;
   }
   return false;
 }
@@ -79,25 +74,34 @@ const char* expectName(const Expect& e) {
   return "an object";
 }
 
-// One object being filled in: a class record's member values or an array's elements.
+// The type of one member or array element, as the value loop reads it.
+struct Slot {
+  BinaryType binary = BinaryType::Object;
+  PrimitiveType primitive = PrimitiveType::Int32;  // Primitive only
+  Expect expect;  // what a reference found there must point at
+};
+
+Slot slotOf(const MemberType& t) { return {t.binary, t.primitive, expectFor(t)}; }
+
+// A class description as the reader keeps it: its members' slots, and where its
+// list members are.
+struct Description {
+  std::shared_ptr<const ClassInfo> info;
+  std::vector<Slot> slots;  // per member
+  int items = -1;  // index of "_items", or -1
+  int size = -1;   // index of "_size", or -1
+};
+
+// One object being filled in: a class record's member values or an array's
+// elements. Its values collect in the scratch buffer of its depth (one per level
+// of nesting, reused from object to object) until its record ends.
 struct Frame {
   ObjectId id = 0;
   std::size_t offset = 0;  // where its record starts
   bool isClass = true;
-  ClassRecord cls;
-  ArrayRecord arr;
-  std::size_t length = 0;  // array length (class: member count)
-
-  std::size_t filled() const { return isClass ? cls.values.size() : arr.elements.size(); }
-  bool complete() const { return filled() >= length; }
-  const MemberType& slotType() const { return isClass ? cls.info->memberTypes[cls.values.size()] : arr.element; }
-  void push(Value v) {
-    if (isClass) {
-      cls.values.push_back(v);
-    } else {
-      arr.elements.push_back(v);
-    }
-  }
+  std::uint32_t index = 0;  // class: its description; array: its element type
+  std::size_t length = 0;   // array length (class: member count)
+  Slot element;             // array: its elements' slot
 };
 
 struct PendingRef {
@@ -113,15 +117,16 @@ struct ListCheck {
 
 class Reader {
  public:
-  explicit Reader(std::string_view in) : in_(in), budget_(kElementBudgetBase + in.size()) {
-    // Save files hold about one object per twenty bytes; a small fixed cap
-    // keeps a large stream from reserving much before it shows its objects.
+  explicit Reader(std::string_view in) : in_(in), budget_(kElementBudgetBase + in.size()), graph_(in) {
+    // Save files hold about one object per twenty bytes and one value per five;
+    // small fixed caps keep a large stream from reserving much before it shows
+    // its objects. (References to objects read before are checked at once, so
+    // few wait for the end.)
     std::size_t objects = std::min<std::size_t>(in.size() / 20 + 4, 1024);
-    graph_.reserve(objects);
-    ids_.reserve(objects);
+    graph_.reserve(objects, std::min<std::size_t>(in.size() / 5 + 16, 1 << 16));
   }
 
-  ReadResult run() {
+  FlatReadResult run() {
     if (in_.size() > kMaxStreamBytes) {
       return ReadError{ReadErrorCode::TooLarge, "stream over " + std::to_string(kMaxStreamBytes) + " bytes", 0};
     }
@@ -131,11 +136,14 @@ class Reader {
 
  private:
   // ---- failure -----------------------------------------------------------
-  bool fail(ReadErrorCode code, std::string reason, std::size_t offset) {
+  // Out of line, so that the small reads below stay small enough to inline.
+  [[gnu::cold]] [[gnu::noinline]] bool fail(ReadErrorCode code, std::string reason, std::size_t offset) {
     err_ = ReadError{code, std::move(reason), offset};
     return false;
   }
-  bool truncated(std::size_t offset) { return fail(ReadErrorCode::Truncated, "stream ends too early", offset); }
+  [[gnu::cold]] [[gnu::noinline]] bool truncated(std::size_t offset) {
+    return fail(ReadErrorCode::Truncated, "stream ends too early", offset);
+  }
 
   // ---- raw reads ---------------------------------------------------------
   std::size_t left() const { return in_.size() - pos_; }
@@ -148,9 +156,30 @@ class Reader {
     return true;
   }
 
+  // The n (1, 2, 4 or 8) little-endian bytes at `at`, zero-extended.
+  std::uint64_t leAt(std::size_t at, std::size_t n) const {
+    if constexpr (std::endian::native == std::endian::little) {
+      switch (n) {
+        case 1: return static_cast<std::uint8_t>(in_[at]);
+        case 2: return loadAt<std::uint16_t>(at);
+        case 4: return loadAt<std::uint32_t>(at);
+        default: return loadAt<std::uint64_t>(at);
+      }
+    } else {
+      std::uint64_t v = 0;
+      for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(in_[at + i])) << (8 * i);
+      return v;
+    }
+  }
+  template <class U>
+  U loadAt(std::size_t at) const {
+    U v;
+    std::memcpy(&v, in_.data() + at, sizeof v);
+    return v;
+  }
+
   std::uint64_t leBits(std::size_t n) {
-    std::uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(in_[pos_ + i])) << (8 * i);
+    std::uint64_t v = leAt(pos_, n);
     pos_ += n;
     return v;
   }
@@ -172,12 +201,13 @@ class Reader {
   bool objectId(ObjectId& id) {
     std::size_t at = pos_;
     if (!i32(id)) return false;
-    if (id == 0) return fail(ReadErrorCode::BadValue, "object id 0", at);
+    if (id == 0) return zeroId(at);
     return true;
   }
+  [[gnu::cold]] [[gnu::noinline]] bool zeroId(std::size_t at) { return fail(ReadErrorCode::BadValue, "object id 0", at); }
 
-  // The format's length-prefixed UTF-8 string.
-  bool text(std::string& out) {
+  // The format's length-prefixed UTF-8 string, as a view of the stream.
+  bool text(std::string_view& out) {
     std::size_t at = pos_;
     std::uint32_t len = 0;
     for (int i = 0;; ++i) {
@@ -193,8 +223,15 @@ class Reader {
     if (len > left()) return fail(ReadErrorCode::Truncated, "string longer than the stream", at);
     std::string_view s = in_.substr(pos_, len);
     if (!validUtf8(s)) return fail(ReadErrorCode::BadValue, "string is not valid UTF-8", pos_);
-    out.assign(s);
+    out = s;
     pos_ += len;
+    return true;
+  }
+
+  bool text(std::string& out) {
+    std::string_view s;
+    if (!text(s)) return false;
+    out.assign(s);
     return true;
   }
 
@@ -216,7 +253,7 @@ class Reader {
       case PrimitiveType::Boolean: {
         std::uint8_t b = 0;
         if (!u8(b)) return false;
-        if (b > 1) return fail(ReadErrorCode::BadValue, "boolean " + std::to_string(b), at);
+        if (b > 1) return badBoolean(b, at);
         v.bits = b;
         return true;
       }
@@ -290,10 +327,11 @@ class Reader {
 
   // Reserves an object id; fails when it was used before.
   bool claimId(ObjectId id, std::size_t at) {
-    if (!ids_.insert(id, 1)) {
-      return fail(ReadErrorCode::DuplicateId, "object id " + std::to_string(id) + " used twice", at);
-    }
+    if (!graph_.claim(id)) return usedTwice(id, at);
     return true;
+  }
+  [[gnu::cold]] [[gnu::noinline]] bool usedTwice(ObjectId id, std::size_t at) {
+    return fail(ReadErrorCode::DuplicateId, "object id " + std::to_string(id) + " used twice", at);
   }
 
   // BinaryType plus its additional information.
@@ -349,8 +387,16 @@ class Reader {
     }
     if (!info->system && !libraryName(info->library)) return false;
     if (!claimId(id, at)) return false;
-    metadata_[id] = info;
-    return startClass(id, at, std::move(info));
+    Description d;
+    d.slots.reserve(info->memberTypes.size());
+    for (const MemberType& t : info->memberTypes) d.slots.push_back(slotOf(t));
+    d.items = info->memberIndex("_items");
+    d.size = info->memberIndex("_size");
+    d.info = info;
+    auto index = graph_.addClassInfo(std::move(info));
+    descriptions_.push_back(std::move(d));
+    metadata_.insert(id, index);  // the id was claimed just now, so it is new here too
+    return startClass(id, at, index);
   }
 
   bool classWithId(std::size_t at) {
@@ -358,33 +404,37 @@ class Reader {
     if (!objectId(id)) return false;
     std::size_t metaAt = pos_;
     if (!i32(meta)) return false;
-    auto it = metadata_.find(meta);
-    if (it == metadata_.end()) {
+    std::uint32_t index = metadata_.find(meta);
+    if (index == IdMap::kNone) {
       return fail(ReadErrorCode::UnknownMetadata, "no class description with id " + std::to_string(meta), metaAt);
     }
     if (!claimId(id, at)) return false;
-    return startClass(id, at, it->second);
+    return startClass(id, at, index);
   }
 
-  bool startClass(ObjectId id, std::size_t at, std::shared_ptr<const ClassInfo> info) {
+  bool startClass(ObjectId id, std::size_t at, std::uint32_t description) {
     Frame f;
     f.id = id;
     f.offset = at;
     f.isClass = true;
-    f.length = info->memberNames.size();
-    f.cls.info = std::move(info);
-    // Every value takes at least a byte. Only a record at the top level gets
-    // its room up front: nested ClassWithId records of a large class cost nine
-    // bytes each, and their values grow only as their bytes are read.
-    if (stack_.empty()) f.cls.values.reserve(std::min(f.length, left()));
-    return push(std::move(f));
+    f.index = description;
+    f.length = descriptions_[description].info->memberNames.size();
+    return push(f);
   }
 
-  bool push(Frame f) {
+  // Values grow only as their bytes are read (or by null runs, within the
+  // element budget), so no frame holds room for more than the stream gives.
+  bool push(const Frame& f) {
     if (stack_.size() >= kMaxDepth) return fail(ReadErrorCode::LimitExceeded, "records nested too deep", f.offset);
-    stack_.push_back(std::move(f));
+    stack_.push_back(f);
+    if (scratch_.size() < stack_.size()) scratch_.emplace_back();
+    scratch_[stack_.size() - 1].clear();
     return true;
   }
+
+  std::vector<Value>& valuesOf(std::size_t depth) { return scratch_[depth]; }
+  std::size_t filled(std::size_t depth) const { return scratch_[depth].size(); }
+  bool topComplete() const { return filled(stack_.size() - 1) >= stack_.back().length; }
 
   bool arrayLength(std::int32_t& n) {
     std::size_t at = pos_;
@@ -396,52 +446,57 @@ class Reader {
     return true;
   }
 
-  // Elements of a primitive array, all at once.
-  bool primitiveElements(ArrayRecord& a, std::size_t n) {
-    PrimitiveType t = a.element.primitive;
+  // Elements of a primitive array, all at once, straight into the value store.
+  bool primitiveElements(PrimitiveType t, std::size_t n) {
     int size = primitiveFixedSize(t);
     // Char takes at least one byte and Decimal at least two.
     std::size_t least = size > 0 ? static_cast<std::size_t>(size) : (t == PrimitiveType::Decimal ? 2 : 1);
     if (n > left() / least) return fail(ReadErrorCode::Truncated, "array longer than the stream", lengthAt_);
-    a.elements.resize(n);
     if (size > 0) {
-      for (Value& v : a.elements) v = Value::primitive(t, leBits(static_cast<std::size_t>(size)));
+      std::size_t start = pos_;
+      for (std::size_t i = 0; i < n; ++i) graph_.storeValue(Value::primitive(t, leBits(static_cast<std::size_t>(size))));
       if (t == PrimitiveType::Boolean) {
         for (std::size_t i = 0; i < n; ++i) {
-          if (a.elements[i].bits > 1) return fail(ReadErrorCode::BadValue, "boolean " + std::to_string(a.elements[i].bits), pos_ - n + i);
+          auto b = static_cast<std::uint8_t>(in_[start + i]);
+          if (b > 1) return badBoolean(b, start + i);
         }
       }
       return true;
     }
-    for (Value& v : a.elements) {
+    for (std::size_t i = 0; i < n; ++i) {
+      Value v;
       if (!primitive(t, v)) return false;
+      graph_.storeValue(v);
     }
     return true;
   }
 
-  bool startArray(ObjectId id, std::size_t at, ArrayRecord a, std::size_t n) {
+  bool startArray(ObjectId id, std::size_t at, FlatGraph::ArrayType a, std::size_t n) {
     if (!claimId(id, at)) return false;
-    if (a.element.binary == BinaryType::Primitive) {
-      if (!primitiveElements(a, n)) return false;
-      return addObject(Object{id, std::move(a)});
+    Slot element = slotOf(a.element);
+    bool primitives = element.binary == BinaryType::Primitive;
+    PrimitiveType t = element.primitive;
+    std::uint32_t type = graph_.addArrayType(std::move(a));
+    if (primitives) {
+      std::uint32_t first = graph_.storeSize();
+      if (!primitiveElements(t, n)) return false;
+      return graph_.addArrayFromStore(id, type, first);  // the id was claimed: never taken
     }
     Frame f;
     f.id = id;
     f.offset = at;
     f.isClass = false;
+    f.index = type;
     f.length = n;
-    f.arr = std::move(a);
-    // Every element but a null run takes a byte, so room for more than the bytes
-    // left is never needed up front; null runs grow the array as they are read.
-    f.arr.elements.reserve(std::min(n, left()));
-    return push(std::move(f));
+    f.element = element;
+    return push(f);
   }
 
   bool arraySingle(RecordType kind, std::size_t at) {
     ObjectId id = 0;
     std::int32_t n = 0;
     if (!objectId(id) || !arrayLength(n)) return false;
-    ArrayRecord a;
+    FlatGraph::ArrayType a;
     if (kind == RecordType::ArraySinglePrimitive) {
       a.shape = ArrayRecord::Shape::SinglePrimitive;
       a.element.binary = BinaryType::Primitive;
@@ -475,7 +530,7 @@ class Reader {
       if (!i32(low)) return false;
       if (low != 0) return fail(ReadErrorCode::BadValue, "array lower bound " + std::to_string(low), lowAt);
     }
-    ArrayRecord a;
+    FlatGraph::ArrayType a;
     a.shape = ArrayRecord::Shape::Binary;
     std::vector<MemberType> t;
     if (!binaryTypes(1, t)) return false;
@@ -484,26 +539,23 @@ class Reader {
   }
 
   bool string(std::size_t at, ObjectId& id) {
-    std::string s;
+    std::string_view s;
     if (!objectId(id) || !text(s)) return false;
-    if (!claimId(id, at)) return false;
-    return addObject(Object{id, StringRecord{std::move(s)}});
-  }
-
-  bool addObject(Object o) {
-    graph_.add(std::move(o));  // ids were claimed, so this never collides
+    if (!graph_.addString(id, s)) return usedTwice(id, at);
     return true;
   }
 
   void finishTop() {
-    Frame f = std::move(stack_.back());
-    stack_.pop_back();
+    const Frame& f = stack_.back();
+    std::vector<Value>& values = valuesOf(stack_.size() - 1);
     if (f.isClass) {
-      if (f.cls.member("_items") && f.cls.member("_size")) lists_.push_back({f.id, f.offset});
-      graph_.add(Object{f.id, std::move(f.cls)});
+      const Description& d = descriptions_[f.index];
+      if (d.items >= 0 && d.size >= 0) lists_.push_back({f.id, f.offset});
+      graph_.addClass(f.id, f.index, values);
     } else {
-      graph_.add(Object{f.id, std::move(f.arr)});
+      graph_.addArray(f.id, f.index, values);
     }
+    stack_.pop_back();
   }
 
   // An object record met where a value is due (or at the top level).
@@ -536,100 +588,187 @@ class Reader {
   // again themselves (and fail on a short stream).
   ObjectId peekId() const {
     if (left() < 4) return 0;
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(in_[pos_ + i])) << (8 * i);
-    return static_cast<ObjectId>(v);
+    return static_cast<ObjectId>(static_cast<std::uint32_t>(leAt(pos_, 4)));
   }
 
   bool recordKind(RecordType& kind, std::size_t at) {
     std::uint8_t b = 0;
     if (!u8(b)) return false;
-    if (b == 21 || b == 22) return fail(ReadErrorCode::UnknownRecord, "remoting call record " + std::to_string(b), at);
-    if (b > 17) return fail(ReadErrorCode::UnknownRecord, "unknown record kind " + std::to_string(b), at);
+    if (b > 17) return unknownRecord(b, at);  // also the remoting calls, 21 and 22
     kind = static_cast<RecordType>(b);
     return true;
   }
+  [[gnu::cold]] [[gnu::noinline]] bool unknownRecord(std::uint8_t b, std::size_t at) {
+    if (b == 21 || b == 22) return fail(ReadErrorCode::UnknownRecord, "remoting call record " + std::to_string(b), at);
+    return fail(ReadErrorCode::UnknownRecord, "unknown record kind " + std::to_string(b), at);
+  }
 
-  // The next value of the innermost open object.
-  bool slot() {
-    Frame& f = stack_.back();
-    const MemberType& t = f.slotType();
-    if (t.binary == BinaryType::Primitive) {
-      Value v;
-      if (!primitive(t.primitive, v)) return false;
-      f.push(v);
-      return true;
-    }
-    std::size_t at = pos_;
-    RecordType kind{};
-    if (!recordKind(kind, at)) return false;
-    switch (kind) {
-      case RecordType::BinaryLibrary: return library(at);
-      case RecordType::ObjectNull: f.push(Value::null()); return true;
-      case RecordType::ObjectNullMultiple256:
-      case RecordType::ObjectNullMultiple: {
-        if (f.isClass) return fail(ReadErrorCode::UnexpectedRecord, "null run among class members", at);
-        std::size_t countAt = pos_;
-        std::int32_t n = 0;
-        if (kind == RecordType::ObjectNullMultiple256) {
-          std::uint8_t b = 0;
-          if (!u8(b)) return false;
-          n = b;
-        } else if (!count(n, "null count")) {
-          return false;
+  [[gnu::cold]] [[gnu::noinline]] bool badBoolean(std::uint64_t b, std::size_t at) {
+    return fail(ReadErrorCode::BadValue, "boolean " + std::to_string(b), at);
+  }
+
+  [[gnu::cold]] [[gnu::noinline]] bool notOfKind(ObjectId target, Expect e, std::size_t at) {
+    return fail(ReadErrorCode::WrongKind, "reference to object " + std::to_string(target) + " which is not " + expectName(e), at);
+  }
+
+  // A reference to check once every object is read. (Filled in place: a whole
+  // PendingRef built on the stack and copied costs a stalled load per reference.)
+  void pending(ObjectId target, Expect e, std::size_t at) {
+    PendingRef& r = refs_.emplace_back();
+    r.target = target;
+    r.expect = e;
+    r.offset = at;
+  }
+
+  // Values of the innermost open object, until it is whole or a record nested in
+  // it opens an object of its own (whose values then come first).
+  bool fill() {
+    const std::size_t depth = stack_.size() - 1;
+    // f and slots stay valid until a nested record opens a frame, and then this
+    // returns at once.
+    const Frame& f = stack_.back();
+    // A class steps through its members' slots, an array stays on its element's.
+    const Slot* slots = f.isClass ? descriptions_[f.index].slots.data() : &f.element;
+    const std::size_t step = f.isClass ? 1 : 0;
+    std::vector<Value>* out = &scratch_[depth];
+    // The commonest values (Int32 members, references, nulls) first, on a fast path.
+    const char* const bytes = in_.data();
+    const std::size_t size = in_.size();
+    const std::size_t length = f.length;
+    while (out->size() < length) {
+      // Runs of them with a cursor and a count of their own: the stores into
+      // `out` would otherwise make the compiler reload pos_ and the size at
+      // every step.
+      std::size_t pos = pos_;
+      std::size_t i = out->size();
+      for (; i < length; ++i) {
+        const Slot& slot = slots[i * step];
+        if (slot.binary == BinaryType::Primitive) {
+          if (slot.primitive != PrimitiveType::Int32 || size - pos < 4) break;
+          out->push_back(Value::primitive(PrimitiveType::Int32, loadAt<std::uint32_t>(pos)));
+          pos += 4;
+          continue;
         }
-        if (n == 0) return fail(ReadErrorCode::BadLength, "empty null run", countAt);
-        if (static_cast<std::size_t>(n) > f.length - f.filled()) {
-          return fail(ReadErrorCode::BadLength, "null run of " + std::to_string(n) + " past the array's end", countAt);
+        if (pos >= size) break;
+        auto kind = static_cast<RecordType>(bytes[pos]);
+        if (kind == RecordType::ObjectNull) {
+          out->push_back(Value::null());
+          pos += 1;
+          continue;
         }
-        f.arr.elements.resize(f.arr.elements.size() + static_cast<std::size_t>(n));
-        return true;
+        if (kind != RecordType::MemberReference || size - pos <= 4) break;
+        auto target = static_cast<ObjectId>(loadAt<std::uint32_t>(pos + 1));
+        if (target == 0) break;
+        // An object read before is checked now, any other once all are read.
+        if (const FlatGraph::Entry* known = graph_.find(target); !known) {
+          pending(target, slot.expect, pos);
+        } else if (!matches(slot.expect, graph_, *known)) {
+          return notOfKind(target, slot.expect, pos);
+        }
+        out->push_back(Value::reference(target));
+        pos += 5;
       }
-      case RecordType::MemberReference: {
-        ObjectId target = 0;
-        if (!objectId(target)) return false;
-        refs_.push_back({target, expectFor(t), at});
-        f.push(Value::reference(target));
-        return true;
-      }
-      case RecordType::MemberPrimitiveTyped: {
-        if (t.binary != BinaryType::Object) {
-          return fail(ReadErrorCode::WrongKind, std::string("a primitive where ") + expectName(expectFor(t)) + " is due", at);
+      pos_ = pos;
+      if (i >= length) break;
+      const Slot& slot = slots[i * step];
+      const BinaryType binary = slot.binary;
+      const Expect e = slot.expect;
+      // Everything else (and every fault) the long way.
+      if (binary == BinaryType::Primitive) {
+        const PrimitiveType p = slot.primitive;
+        // The common fixed-size kinds straight from the bytes; the rest through primitive().
+        if ((p == PrimitiveType::Int32 || p == PrimitiveType::Boolean) &&
+            left() >= static_cast<std::size_t>(primitiveFixedSize(p))) {
+          std::size_t at = pos_;
+          std::uint64_t bits = leBits(static_cast<std::size_t>(primitiveFixedSize(p)));
+          if (p == PrimitiveType::Boolean && bits > 1) return badBoolean(bits, at);
+          out->push_back(Value::primitive(p, bits));
+          continue;
         }
-        PrimitiveType p{};
         Value v;
-        if (!primitiveType(p) || !primitive(p, v)) return false;
-        f.push(v);
-        return true;
+        if (!primitive(p, v)) return false;
+        out->push_back(v);
+        continue;
       }
-      default: break;
-    }
-    Expect e = expectFor(t);
-    ObjectId id = 0;
-    bool known = false;
-    // The parent's slot refers to the nested object; fill it before the
-    // nested record may push a frame of its own (which invalidates f).
-    std::size_t parent = stack_.size() - 1;
-    if (!objectRecord(kind, at, id, known)) return false;
-    if (!known) return fail(ReadErrorCode::UnexpectedRecord, "record kind " + std::to_string(static_cast<int>(kind)) + " inside an object", at);
-    stack_[parent].push(Value::reference(id));
-    if (e.kind != Expect::Kind::Any) {
-      // A string is whole already; other records are checked once decoded.
-      const Object* done = kind == RecordType::BinaryObjectString ? graph_.find(id) : nullptr;
-      if (!done) {
-        refs_.push_back({id, e, at});
-      } else if (!matches(e, *done)) {
-        return fail(ReadErrorCode::WrongKind, std::string("a string where ") + expectName(e) + " is due", at);
+      std::size_t at = pos_;
+      RecordType kind{};
+      if (!recordKind(kind, at)) return false;
+      switch (kind) {
+        case RecordType::BinaryLibrary:
+          if (!library(at)) return false;
+          continue;
+        case RecordType::ObjectNull: out->push_back(Value::null()); continue;
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+          if (f.isClass) return fail(ReadErrorCode::UnexpectedRecord, "null run among class members", at);
+          std::size_t countAt = pos_;
+          std::int32_t n = 0;
+          if (kind == RecordType::ObjectNullMultiple256) {
+            std::uint8_t b = 0;
+            if (!u8(b)) return false;
+            n = b;
+          } else if (!count(n, "null count")) {
+            return false;
+          }
+          if (n == 0) return fail(ReadErrorCode::BadLength, "empty null run", countAt);
+          if (static_cast<std::size_t>(n) > f.length - i) {
+            return fail(ReadErrorCode::BadLength, "null run of " + std::to_string(n) + " past the array's end", countAt);
+          }
+          out->resize(i + static_cast<std::size_t>(n));
+          continue;
+        }
+        case RecordType::MemberReference: {
+          ObjectId target = 0;
+          if (!objectId(target)) return false;
+          // An object read before is checked now, any other once all are read.
+          if (const FlatGraph::Entry* known = graph_.find(target); !known) {
+            pending(target, e, at);
+          } else if (!matches(e, graph_, *known)) {
+            return notOfKind(target, e, at);
+          }
+          out->push_back(Value::reference(target));
+          continue;
+        }
+        case RecordType::BinaryObjectString: {
+          ObjectId id = 0;
+          if (!string(at, id)) return false;
+          out->push_back(Value::reference(id));
+          if (e.kind != Expect::Kind::Any && e.kind != Expect::Kind::String) {
+            return fail(ReadErrorCode::WrongKind, std::string("a string where ") + expectName(e) + " is due", at);
+          }
+          continue;
+        }
+        case RecordType::MemberPrimitiveTyped: {
+          if (binary != BinaryType::Object) {
+            return fail(ReadErrorCode::WrongKind, std::string("a primitive where ") + expectName(e) + " is due", at);
+          }
+          PrimitiveType p{};
+          Value v;
+          if (!primitiveType(p) || !primitive(p, v)) return false;
+          out->push_back(v);
+          continue;
+        }
+        default: break;
       }
+      // A class or an array written here: checked once decoded.
+      ObjectId id = 0;
+      bool known = false;
+      if (!objectRecord(kind, at, id, known)) return false;
+      if (!known) return fail(ReadErrorCode::UnexpectedRecord, "record kind " + std::to_string(static_cast<int>(kind)) + " inside an object", at);
+      // The nested object's slot here; its own values sit one level deeper.
+      out = &scratch_[depth];
+      out->push_back(Value::reference(id));
+      if (e.kind != Expect::Kind::Any) pending(id, e, at);
+      if (stack_.size() > depth + 1) return true;
     }
     return true;
   }
 
   bool body() {
     for (;;) {
-      while (!stack_.empty() && stack_.back().complete()) finishTop();
+      while (!stack_.empty() && topComplete()) finishTop();
       if (!stack_.empty()) {
-        if (!slot()) return false;
+        if (!fill()) return false;
         continue;
       }
       std::size_t at = pos_;
@@ -655,26 +794,26 @@ class Reader {
 
   bool resolve() {
     for (const PendingRef& r : refs_) {
-      const Object* o = graph_.find(r.target);
+      const FlatGraph::Entry* o = graph_.find(r.target);
       if (!o) return fail(ReadErrorCode::DanglingReference, "reference to missing object " + std::to_string(r.target), r.offset);
-      if (!matches(r.expect, *o)) {
-        return fail(ReadErrorCode::WrongKind, "reference to object " + std::to_string(r.target) + " which is not " + expectName(r.expect), r.offset);
-      }
+      if (!matches(r.expect, graph_, *o)) return notOfKind(r.target, r.expect, r.offset);
     }
     if (!graph_.find(graph_.root)) {
       return fail(ReadErrorCode::DanglingReference, "root object " + std::to_string(graph_.root) + " missing", 1);
     }
     for (const ListCheck& l : lists_) {
-      const ClassRecord* c = graph_.classAt(l.id);
-      const Value* items = c->member("_items");
-      const Value* size = c->member("_size");
+      const FlatGraph::Entry* c = graph_.find(l.id);
+      const Description& d = descriptions_[c->index];
+      std::span<const Value> values = graph_.values(*c);
+      const Value* items = &values[static_cast<std::size_t>(d.items)];
+      const Value* size = &values[static_cast<std::size_t>(d.size)];
       if (!size->isPrimitive(PrimitiveType::Int32)) continue;
       std::int32_t n = size->asInt32();
       std::size_t cap = 0;
       if (items->isReference()) {
-        const ArrayRecord* a = graph_.arrayAt(items->ref);
-        if (!a) return fail(ReadErrorCode::BadList, "list elements are not an array", l.offset);
-        cap = a->elements.size();
+        const FlatGraph::Entry* a = graph_.find(items->ref);
+        if (!a || a->kind != FlatGraph::Kind::Array) return fail(ReadErrorCode::BadList, "list elements are not an array", l.offset);
+        cap = a->count;
       } else if (!items->isNull()) {
         return fail(ReadErrorCode::BadList, "list elements are not an array", l.offset);
       }
@@ -690,12 +829,13 @@ class Reader {
   std::size_t pos_ = 0;
   std::size_t budget_;
   std::size_t lengthAt_ = 0;
-  Graph graph_;
+  FlatGraph graph_;
   ReadError err_;
   std::unordered_map<std::int32_t, std::string> libraries_;
-  std::unordered_map<ObjectId, std::shared_ptr<const ClassInfo>> metadata_;
-  IdMap ids_;  // every object id met, also of objects still being decoded
+  std::vector<Description> descriptions_;  // by the graph's description index
+  IdMap metadata_;  // the id of the class record that brought a description -> its index
   std::vector<Frame> stack_;
+  std::vector<std::vector<Value>> scratch_;  // by depth: the values of the open frame there
   std::vector<PendingRef> refs_;
   std::vector<ListCheck> lists_;
 };
@@ -704,12 +844,12 @@ class Reader {
 
 std::string ReadError::message() const { return reason + " at byte " + std::to_string(offset); }
 
-ReadResult readNrbf(std::string_view bytes) { return Reader(bytes).run(); }
+FlatReadResult readFlatGraph(std::string_view bytes) { return Reader(bytes).run(); }
 
-Result<Graph> readNrbfResult(std::string_view bytes) {
-  ReadResult r = readNrbf(bytes);
-  if (!r) return Error{r.error().message()};
-  return std::move(r).value();
+ReadResult readNrbf(std::string_view bytes) {
+  FlatReadResult r = readFlatGraph(bytes);
+  if (!r) return r.error();
+  return toGraph(r.value());
 }
 
 }  // namespace vel::nrbf

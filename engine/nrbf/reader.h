@@ -1,22 +1,21 @@
 #pragma once
-// Decodes one MS-NRBF stream into a Graph, strictly and safely: any damaged,
-// truncated or hostile input gives one ReadError (a code, a short reason and
-// the byte offset where decoding stopped), never a crash, and no allocation
-// larger than the limits below allow.
+// Decodes one MS-NRBF stream, strictly and safely: any damaged, truncated or
+// hostile input gives one ReadError (a code, a short reason and the byte offset
+// where decoding stopped), never a crash, and no allocation larger than the
+// limits below allow.
 //
 //   ReadResult r = readNrbf(bytes);
 //   if (!r) { log(r.error().reason, r.error().offset); return; }
 //   const Graph& g = r.value();
-//   // or, for code that works with vel::Result / vel::Error:
-//   Result<Graph> g2 = readNrbfResult(bytes);   // message "<reason> at byte <offset>"
+//   // or, for typed reading without building the Graph (views into bytes):
+//   FlatReadResult f = readFlatGraph(bytes);
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 
 #include "engine/base/result.h"
+#include "engine/nrbf/flat_graph.h"
 #include "engine/nrbf/graph.h"
 
 namespace vel::nrbf {
@@ -57,22 +56,11 @@ struct ReadError {
   std::string message() const;
 };
 
-class [[nodiscard]] ReadResult {
- public:
-  ReadResult(Graph graph) : v_(std::move(graph)) {}
-  ReadResult(ReadError error) : v_(std::move(error)) {}
-  bool ok() const { return v_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-  Graph& value() & { return std::get<0>(v_); }
-  const Graph& value() const& { return std::get<0>(v_); }
-  Graph&& value() && { return std::get<0>(std::move(v_)); }
-  const ReadError& error() const { return std::get<1>(v_); }
-
- private:
-  std::variant<Graph, ReadError> v_;
-};
+using ReadResult = Result<Graph, ReadError>;
+using FlatReadResult = Result<FlatGraph, ReadError>;
 
 ReadResult readNrbf(std::string_view bytes);
-Result<Graph> readNrbfResult(std::string_view bytes);
+// The same checks; its strings view `bytes`, which must outlive it.
+FlatReadResult readFlatGraph(std::string_view bytes);
 
 }  // namespace vel::nrbf

@@ -31,7 +31,7 @@ void CurtainVisual::update() {
 void CurtainVisual::apply() {
   if (auto* img = gameObject().getComponent<Image>()) {
     img->colour.a = baseAlpha_ * (1 - openness_);
-    img->raycastTarget = openness_ < 1;
+    img->raycastTarget = blocksTaps && openness_ < 1;
   }
 }
 

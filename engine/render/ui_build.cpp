@@ -3,30 +3,30 @@
 #include "engine/core/scene.h"
 #include "engine/render/rect_transform.h"
 
-namespace vel::ui {
+namespace vel {
 
-GameObject& element(GameObject& parent, std::string name, Vec2 position, Vec2 size, Vec2 anchor) {
+GameObject& uiElement(GameObject& parent, std::string name, Vec2 offset, Vec2 size, Vec2 anchor) {
   auto& o = parent.scene().createObject(std::move(name), &parent);
   auto& rt = o.addComponent<RectTransform>();
   rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-  rt.anchoredPosition = position;
+  rt.anchoredPosition = offset;
   rt.sizeDelta = size;
   return o;
 }
 
-GameObject& stretched(GameObject& parent, std::string name) {
+GameObject& uiFill(GameObject& parent, std::string name) {
   auto& o = parent.scene().createObject(std::move(name), &parent);
   o.addComponent<RectTransform>().stretch();
   return o;
 }
 
-Text& label(GameObject& o, float fontSize) {
+Text& uiLabel(GameObject& o, float fontSize, Colour colour) {
   auto& t = o.addComponent<Text>();
-  t.colour = Colour::white();
+  t.colour = colour;
   t.fontSize = fontSize;
   t.alignment = TextAnchor::MiddleCenter;
   t.raycastTarget = false;
   return t;
 }
 
-}  // namespace vel::ui
+}  // namespace vel

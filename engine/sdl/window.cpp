@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
+#include "engine/core/url_opener.h"
 #include "engine/render/audio.h"
 #include "engine/render/frame.h"
 #include "engine/render/input.h"
@@ -91,6 +92,10 @@ Status runWindow(Engine& engine, const WindowOptions& options) {
       logWarn("the game runs without audio (" + dev.error().message + ")");
   }
 
+  // Web pages open in the desktop's browser while the window runs.
+  UrlOpener& urls = engine.service<UrlOpener>();
+  urls.setBackend([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+
   Input& input = engine.service<Input>();
   SdlInput feed;
   SDL_StartTextInput();
@@ -130,6 +135,7 @@ Status runWindow(Engine& engine, const WindowOptions& options) {
   }
   SDL_StopTextInput();
   audio.setBackend(nullptr);  // new sounds go nowhere; playing ones end with their sources
+  urls.setBackend(nullptr);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   return {};

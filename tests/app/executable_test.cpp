@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +88,33 @@ TEST_F(ExecutableTest, AnUnknownSceneListsTheScenesThereAre) {
   EXPECT_FALSE(fs::exists(data())) << "nothing was made";
 }
 
+TEST_F(ExecutableTest, TheGameOpensOnTheTitleWhichReadsNoSaveFile) {
+  const Run r = run("--headless --frames 150 --data-dir " + data().string());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(data())) files.push_back(e.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"preferences.txt"});
+}
+
+TEST_F(ExecutableTest, LeavingForASceneThatIsNotBuiltYetIsOneLoggedErrorAndTheGameGoesOn) {
+  {
+    vel::Engine e;
+    app::registerGameScenes(e);
+    if (e.hasScene("WorldScene")) GTEST_SKIP() << "the world map is built";
+  }
+  fs::create_directories(data());
+  writeAll(data() / "preferences.txt", "# vellicor preferences 1\nint tutorialSeq=2\n");
+  const Run r = run("--headless --frames 300 --data-dir " + data().string());
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string_view> scenes = app::sceneNames();
+  std::sort(scenes.begin(), scenes.end());
+  std::string known;
+  for (std::string_view s : scenes) known += (known.empty() ? "" : ", ") + std::string(s);
+  EXPECT_EQ(r.err, "vellicor error: no scene named \"WorldScene\" (the scenes are: " + known + ")\n");
+  EXPECT_NE(readAll(data() / "preferences.txt").find("previousScreen=cover"), std::string::npos);
+}
+
 TEST_F(ExecutableTest, ADamagedPreferenceFileStopsTheGameAndIsKept) {
   fs::create_directories(data());
   writeAll(data() / "preferences.txt", "garbage\n");
@@ -105,11 +133,14 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
   return out;
 }
 
+// The title reads no save file; the menu header of this scene reads the player at once.
+const std::string kSceneReadingSaves = "--scene Placeholder ";
+
 TEST_F(ExecutableTest, ASaveFileThatCannotBeReadOrWrittenStopsTheGameWithOneMessageNamingIt) {
   const bool root = ::geteuid() == 0;
   // A finished first run in `dir`, for the cases that spoil one of its files.
   auto firstRun = [this](const fs::path& dir) {
-    EXPECT_EQ(run("--headless --frames 5 --data-dir " + dir.string()).status, 0);
+    EXPECT_EQ(run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + dir.string()).status, 0);
   };
   struct Case {
     const char* what;
@@ -154,7 +185,7 @@ TEST_F(ExecutableTest, ASaveFileThatCannotBeReadOrWrittenStopsTheGameWithOneMess
     SCOPED_TRACE(c.what);
     const fs::path dir = c.prepare(root_ / ("case" + std::to_string(++n)));
     const auto before = snapshot(dir);
-    const Run r = run("--headless --frames 5 --data-dir " + dir.string());
+    const Run r = run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + dir.string());
     EXPECT_EQ(r.status, 1);
     const std::string message = std::string(c.kind) + " " + (dir / "player.wps").string() + ": ";
     EXPECT_NE(r.err.find(std::string(c.title) + ": " + message), std::string::npos) << r.err;
@@ -203,7 +234,8 @@ TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCStopsIt
     const int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, STDIN_FILENO);
     ::dup2(null, STDOUT_FILENO);
-    ::execl(VELLICOR_BINARY, VELLICOR_BINARY, "--headless", "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+    ::execl(VELLICOR_BINARY, VELLICOR_BINARY, "--headless", "--scene", "Placeholder", "--data-dir", dir.c_str(),
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(pipeFds[1]);
@@ -283,6 +315,21 @@ TEST_F(ExecutableTest, StandInAdModesRunAndADamagedSettingsFileStopsTheGameNamin
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("settings.txt line 2"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("ca-app-pub-1"), std::string::npos) << r.err;
+}
+
+TEST_F(ExecutableTest, ANewsletterPageThatIsNoWebAddressStopsTheGameAtStart) {
+  fs::create_directories(root_ / "assets");
+  std::string settings = readAll(fs::path(VELLICOR_SOURCE_DIR) / "assets" / "settings.txt");
+  const std::string key = "EngineCover.newsletterUrl = ";
+  const auto at = settings.find(key);
+  ASSERT_NE(at, std::string::npos);
+  settings.insert(at + key.size(), "file:///etc/passwd#");
+  writeAll(root_ / "assets" / "settings.txt", settings);
+  const Run r = run("--headless --frames 5 --data-dir " + data().string(),
+                    "VELLICOR_ASSETS=" + (root_ / "assets").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("\"EngineCover.newsletterUrl\" must be an http:// or https:// address"), std::string::npos)
+      << r.err;
 }
 
 }  // namespace

@@ -10,8 +10,14 @@ namespace {
 // Only the keys of the order matter here; `name` tags each entry so moves can be followed.
 ItemOwn entry(std::string name, std::string type, std::string grade, bool equipped,
               int32_t itemId = 0, int32_t plusStat = 0, int32_t id = 0) {
-  return ItemOwn(id, itemId, std::move(type), std::move(name), "", std::move(grade), 0, 0, 0, 0,
-                 0, "gem", "", equipped, plusStat);
+  return ItemOwn{.id = id,
+                 .itemId = itemId,
+                 .type = std::move(type),
+                 .name = std::move(name),
+                 .grade = std::move(grade),
+                 .costType = "gem",
+                 .isEquip = equipped,
+                 .plusStat = plusStat};
 }
 
 std::vector<std::string> names(const std::vector<ItemOwn>& list) {

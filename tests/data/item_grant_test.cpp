@@ -9,8 +9,18 @@ namespace {
 TEST(ItemGrantTest, OwnedCopyTakesEveryCatalogueField) {
   const Item& gaia = *ItemCatalog::find(98);
   const ItemOwn own = ownedItemFrom(gaia, 7);
-  EXPECT_EQ(own, ItemOwn(7, 98, "ball", "Gaia Ball", "Ball made using gaia scale.", "5", 10, 9,
-                         5, 0, 53000, "gem", "HP+40\nDEF+10", false, 0));
+  EXPECT_EQ(own, (ItemOwn{.id = 7,
+                          .itemId = 98,
+                          .type = "ball",
+                          .name = "Gaia Ball",
+                          .desc = "Ball made using gaia scale.",
+                          .grade = "5",
+                          .hpup = 10,
+                          .atkup = 9,
+                          .defup = 5,
+                          .price = 53000,
+                          .costType = "gem",
+                          .effect = "HP+40\nDEF+10"}));
 }
 
 TEST(ItemGrantTest, AppendsWithIdEqualToListLength) {

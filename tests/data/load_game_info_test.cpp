@@ -388,21 +388,21 @@ TEST_F(MenuHeaderTest, WeeklyResetCountsWeeksAcrossTheYearEnd) {
 TEST_F(MenuHeaderTest, SecondStartOnTheSameDayLeavesTheDayAlone) {
   savePlayer(20);
   setPrefInt(PrefKey::nowDay, 12);
-  SaveSystem::saveRecord(RewardData(2, 0, 0, 0, 0, 0, 0));
+  SaveSystem::saveRecord(RewardData{.getLogin1 = 2});
   startMenu();
-  EXPECT_EQ(SaveSystem::LoadReward(), RewardData(2, 1, 0, 0, 0, 0, 0));
+  EXPECT_EQ(SaveSystem::LoadReward(), (RewardData{.getLogin1 = 2, .getLogin2 = 1}));
 
   // The player claims day 2 and uses a revive; later that day a menu starts again.
-  SaveSystem::saveRecord(RewardData(2, 2, 0, 0, 0, 0, 0));
+  SaveSystem::saveRecord(RewardData{.getLogin1 = 2, .getLogin2 = 2});
   setPrefInt(PrefKey::countRevive, 2);
   at("03/13/2024 23:30:00");
   startMenu();
-  EXPECT_EQ(SaveSystem::LoadReward(), RewardData(2, 2, 0, 0, 0, 0, 0));
+  EXPECT_EQ(SaveSystem::LoadReward(), (RewardData{.getLogin1 = 2, .getLogin2 = 2}));
   EXPECT_EQ(prefInt(PrefKey::countRevive), 2);
 
   at("03/14/2024 00:10:00");
   startMenu();
-  EXPECT_EQ(SaveSystem::LoadReward(), RewardData(2, 2, 1, 0, 0, 0, 0));
+  EXPECT_EQ(SaveSystem::LoadReward(), (RewardData{.getLogin1 = 2, .getLogin2 = 2, .getLogin3 = 1}));
   EXPECT_EQ(prefInt(PrefKey::countRevive), 0);
 }
 
@@ -478,14 +478,15 @@ struct CalendarReader : vel::Behaviour {
 TEST_F(MenuHeaderTest, HeaderStartsBeforeTheOtherControllersOfItsScene) {
   savePlayer(20);
   setPrefInt(PrefKey::nowDay, 12);
-  SaveSystem::saveRecord(RewardData(2, 2, 0, 0, 0, 0, 0));
+  SaveSystem::saveRecord(RewardData{.getLogin1 = 2, .getLogin2 = 2});
   beforeHeader = [](vel::Scene& s) { s.createObject("WorldMap").addComponent<CalendarReader>(); };
   startMenu();
   auto* reader = engine->scene().findObjectOfType<CalendarReader>();
   ASSERT_NE(reader, nullptr);
   EXPECT_TRUE(reader->headerStarted);
   EXPECT_EQ(reader->nowDay, 13);
-  EXPECT_EQ(reader->seen, RewardData(2, 2, 1, 0, 0, 0, 0)) << "the new day is claimable on arrival";
+  EXPECT_EQ(reader->seen, (RewardData{.getLogin1 = 2, .getLogin2 = 2, .getLogin3 = 1}))
+      << "the new day is claimable on arrival";
 }
 
 TEST_F(MenuHeaderTest, TemplateShowsTheSavedValuesAndItsButtonGoesToTheShop) {

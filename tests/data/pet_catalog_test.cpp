@@ -35,10 +35,42 @@ TEST(PetCatalogTest, EveryMaterialIsASoul) {
 
 TEST(PetCatalogTest, CompleteRows) {
   const std::vector<PetOwn> pets = PetCatalog::defaultPets();
-  EXPECT_EQ(pets[0], PetOwn(0, "Slime Falcon", "-", 3, 15, 2, 2, 3, 0, false, false, 0, 8, 17, 27, 95));
-  EXPECT_EQ(pets[3], PetOwn(3, "Talos", "-", 4, 30, 3, 4, 4, 0, false, false, 0, 11, 12, 117, 118));
+  EXPECT_EQ(pets[0], (PetOwn{.name = "Slime Falcon",
+                             .desc = "-",
+                             .grade = 3,
+                             .baseHp = 15,
+                             .baseAtk = 2,
+                             .baseDef = 2,
+                             .baseSpd = 3,
+                             .material1 = 8,
+                             .material2 = 17,
+                             .material3 = 27,
+                             .material4 = 95}));
+  EXPECT_EQ(pets[3], (PetOwn{.id = 3,
+                             .name = "Talos",
+                             .desc = "-",
+                             .grade = 4,
+                             .baseHp = 30,
+                             .baseAtk = 3,
+                             .baseDef = 4,
+                             .baseSpd = 4,
+                             .material1 = 11,
+                             .material2 = 12,
+                             .material3 = 117,
+                             .material4 = 118}));
   EXPECT_EQ(pets[4].name, "Quelzalcoatl");
-  EXPECT_EQ(pets[5], PetOwn(5, "Kaizer", "-", 5, 30, 5, 4, 2, 0, false, false, 0, 51, 53, 102, 104));
+  EXPECT_EQ(pets[5], (PetOwn{.id = 5,
+                             .name = "Kaizer",
+                             .desc = "-",
+                             .grade = 5,
+                             .baseHp = 30,
+                             .baseAtk = 5,
+                             .baseDef = 4,
+                             .baseSpd = 2,
+                             .material1 = 51,
+                             .material2 = 53,
+                             .material3 = 102,
+                             .material4 = 104}));
 }
 
 TEST(PetCatalogTest, EachCallIsAFreshList) {

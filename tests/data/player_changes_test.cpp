@@ -12,6 +12,7 @@
 #include "data/save_defaults.h"
 #include "data/save_files.h"
 #include "engine/base/prefs.h"
+#include "tests/data/sample_records.h"
 #include "tests/data/temp_data_dir.h"
 
 namespace {
@@ -83,7 +84,16 @@ TEST_F(PlayerChangesTest, PlayerStatusChangesAddsTheDeltas) {
 
 TEST_F(PlayerChangesTest, FirstChangeOnAFreshInstallStartsFromTheNewPlayer) {
   SaveSystem::PlayerStatusChanges(6, 0, 0, 0, 0, 0, 0, -30, 0, -5, 0, false, false);
-  EXPECT_EQ(SaveSystem::LoadPlayer(), PlayerData(6, 20, 1, 1, 1, 1, 1, 70, 0, 15, 60, false, false));
+  EXPECT_EQ(SaveSystem::LoadPlayer(), (PlayerData{.exp = 6,
+                                                  .hp = 20,
+                                                  .atk = 1,
+                                                  .def = 1,
+                                                  .spd = 1,
+                                                  .totalPoint = 1,
+                                                  .remainingPoint = 1,
+                                                  .gold = 70,
+                                                  .energy = 15,
+                                                  .maxSlot = 60}));
   EXPECT_EQ(vel::prefs().getInt("lastEnergy"), 20);
   EXPECT_EQ(vel::prefs().getInt("music_enable"), 1);  // the first run ran on the way
 }
@@ -102,17 +112,47 @@ TEST_F(PlayerChangesTest, AFailedSaveChangesNeitherFileNorLastEnergy) {
 // ---- ConsumeDataChanges ----
 
 TEST_F(PlayerChangesTest, ConsumeDataChangesAddsEachCounter) {
-  SaveSystem::saveRecord(ConsumeData(3, 0, 5, kMax - 1, kMin + 1, 0, 0, 0, 9));
+  SaveSystem::saveRecord(
+      ConsumeData{.item1 = 3, .item3 = 5, .item4 = kMax - 1, .item5 = kMin + 1, .item9 = 9});
   SaveSystem::ConsumeDataChanges(-1, 250, -6, 10, -10, 1, 2, 3, -9);
-  EXPECT_EQ(SaveSystem::LoadConsume(), ConsumeData(2, 250, -1, kMax, kMin, 1, 2, 3, 0));
+  EXPECT_EQ(SaveSystem::LoadConsume(), (ConsumeData{.item1 = 2,
+                                                    .item2 = 250,
+                                                    .item3 = -1,
+                                                    .item4 = kMax,
+                                                    .item5 = kMin,
+                                                    .item6 = 1,
+                                                    .item7 = 2,
+                                                    .item8 = 3}));
 }
 
 // ---- build reset ----
 
+// Level 10 with 4 of its 9 points spent.
+PlayerData levelTenWithFivePointsLeft(bool freeAds) {
+  return PlayerData{.exp = 2070,
+                    .hp = 22,
+                    .atk = 2,
+                    .def = 2,
+                    .spd = 1,
+                    .totalPoint = 9,
+                    .remainingPoint = 5,
+                    .gold = 500,
+                    .gem = 3,
+                    .energy = 7,
+                    .maxSlot = 60,
+                    .isFreeAds = freeAds};
+}
+
 TEST_F(PlayerChangesTest, BuildResetRefundsPointsAndRemembersLearnedLevels) {
-  // Level 10 with 4 of its 9 points spent, and some skills learned.
-  SaveSystem::saveRecord(PlayerData(2070, 22, 2, 2, 1, 9, 5, 500, 3, 7, 60, true, false));
-  SaveSystem::saveRecord(SkillData(1, 0, 0, 0, 4, 2, 2, 0, 5, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0));
+  // Some skills learned too.
+  SaveSystem::saveRecord(levelTenWithFivePointsLeft(true));
+  SaveSystem::saveRecord(SkillData{.skillHP1 = 1,
+                                   .skillHP5 = 4,
+                                   .skillATK1 = 2,
+                                   .skillATK2 = 2,
+                                   .skillATK4 = 5,
+                                   .skillATK5 = 3,
+                                   .skillSPD3 = 1});
   vel::prefs().setInt("learnedATK1", 1);  // raised to 2
   vel::prefs().setInt("learnedATK2", 3);  // above the current 2: kept
   vel::prefs().setInt("learnedHP2", 6);   // skill at 0: kept
@@ -120,8 +160,19 @@ TEST_F(PlayerChangesTest, BuildResetRefundsPointsAndRemembersLearnedLevels) {
 
   SaveSystem::PlayerStatusSkillReset();
 
-  EXPECT_EQ(SaveSystem::LoadPlayer(), PlayerData(2070, 20, 1, 1, 1, 9, 9, 500, 3, 7, 60, true, false));
-  EXPECT_EQ(SaveSystem::LoadSkill(), SkillData());
+  EXPECT_EQ(SaveSystem::LoadPlayer(), (PlayerData{.exp = 2070,
+                                                  .hp = 20,
+                                                  .atk = 1,
+                                                  .def = 1,
+                                                  .spd = 1,
+                                                  .totalPoint = 9,
+                                                  .remainingPoint = 9,
+                                                  .gold = 500,
+                                                  .gem = 3,
+                                                  .energy = 7,
+                                                  .maxSlot = 60,
+                                                  .isFreeAds = true}));
+  EXPECT_EQ(SaveSystem::LoadSkill(), SkillData{});
   EXPECT_EQ(vel::prefs().getInt("learnedHP1"), 1);
   EXPECT_EQ(vel::prefs().getInt("learnedHP2"), 6);
   EXPECT_EQ(vel::prefs().getInt("learnedATK1"), 2);
@@ -135,7 +186,7 @@ TEST_F(PlayerChangesTest, BuildResetRefundsPointsAndRemembersLearnedLevels) {
 }
 
 TEST_F(PlayerChangesTest, BuildResetWithADamagedSkillFileChangesNothing) {
-  SaveSystem::saveRecord(PlayerData(2070, 22, 2, 2, 1, 9, 5, 500, 3, 7, 60, false, false));
+  SaveSystem::saveRecord(levelTenWithFivePointsLeft(false));
   {
     std::ofstream out(file("skill.wps"), std::ios::binary);
     out << "damaged";
@@ -156,12 +207,11 @@ TEST_F(PlayerChangesTest, EachNameRaisesItsOwnSkill) {
   for (int i = 0; i < 20; ++i) {
     for (int n = 0; n <= i; ++n) SaveSystem::LearnNewSkill(names[i]);
   }
-  EXPECT_EQ(SaveSystem::LoadSkill(),
-            SkillData(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20));
+  EXPECT_EQ(SaveSystem::LoadSkill(), skillsOneToTwenty());
 }
 
 TEST_F(PlayerChangesTest, AnUnknownNameChangesNoLevelButRewritesTheFile) {
-  SkillData start(0, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kMax);
+  SkillData start{.skillHP2 = 1, .skillATK2 = 2, .skillSPD5 = kMax};
   SaveSystem::saveRecord(start);
   std::string before = readBytes(file("skill.wps"));
   for (const char* bad : {"atk6", "ATK1", "hp", "", "skillHP1", "spd0"}) {

@@ -13,6 +13,7 @@
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/view.h"
 #include "engine/nrbf/writer.h"
+#include "tests/data/sample_records.h"
 
 namespace {
 
@@ -45,19 +46,43 @@ Graph throughBytes(const Graph& g) {
 }
 
 ItemOwn item(int32_t id, int32_t itemId, std::string name, bool equip) {
-  return ItemOwn(id, itemId, "soul", std::move(name), "A soul.", "3", 1, -2, 3, 4, 1400, "gem",
-                 "HP+15\nDEF+7", equip, 2);
+  return ItemOwn{.id = id,
+                 .itemId = itemId,
+                 .type = "soul",
+                 .name = std::move(name),
+                 .desc = "A soul.",
+                 .grade = "3",
+                 .hpup = 1,
+                 .atkup = -2,
+                 .defup = 3,
+                 .spdup = 4,
+                 .price = 1400,
+                 .costType = "gem",
+                 .effect = "HP+15\nDEF+7",
+                 .isEquip = equip,
+                 .plusStat = 2};
 }
 
 // ---- round trips ----
 
 TEST(RecordStreams, EveryRecordSurvivesTheStream) {
-  PlayerData player(-5, 21, 2, 3, 4, 9, -1, 2147483647, -2147483647 - 1, 25, 60, true, false);
-  ItemData items({item(1, 40, "Slime Soul \xc3\xa9", true), item(0, 41, "", false)});
+  PlayerData player{.exp = -5,
+                    .hp = 21,
+                    .atk = 2,
+                    .def = 3,
+                    .spd = 4,
+                    .totalPoint = 9,
+                    .remainingPoint = -1,
+                    .gold = 2147483647,
+                    .gem = -2147483647 - 1,
+                    .energy = 25,
+                    .maxSlot = 60,
+                    .isFreeAds = true};
+  ItemData items{.itemOwn = {item(1, 40, "Slime Soul \xc3\xa9", true), item(0, 41, "", false)}};
   PetData pets = SaveDefaults::pets();
   pets.petOwn[3].isOwn = true;
   pets.petOwn[3].currentExp = 2118097801;
-  SkillData skills(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20);
+  SkillData skills = skillsOneToTwenty();
   StageData stages = SaveDefaults::stages();
   stages.stage7[19] = 3;
   stages.stageEvent5 = std::vector<int32_t>(30, 2);  // longer arrays are kept
@@ -65,10 +90,18 @@ TEST(RecordStreams, EveryRecordSurvivesTheStream) {
   quests.other[13] = 99;
   QuestEventData boards = SaveDefaults::prizeBoards();
   boards.event2[9] = 1;
-  RewardData login(2, 2, 1, 0, 0, 0, 0);
+  RewardData login{.getLogin1 = 2, .getLogin2 = 2, .getLogin3 = 1};
   CodeData codes = SaveDefaults::codes();
   codes.code3[0] = "WELCOME";
-  ConsumeData consume(1, 2, 3, 4, 5, 6, 7, 8, -9);
+  ConsumeData consume{.item1 = 1,
+                      .item2 = 2,
+                      .item3 = 3,
+                      .item4 = 4,
+                      .item5 = 5,
+                      .item6 = 6,
+                      .item7 = 7,
+                      .item8 = 8,
+                      .item9 = -9};
 
   EXPECT_EQ(recordFromGraph<PlayerData>(throughBytes(recordToGraph(player))).value(), player);
   EXPECT_EQ(recordFromGraph<ItemData>(throughBytes(recordToGraph(items))).value(), items);
@@ -103,7 +136,7 @@ TEST(RecordStreams, WritesTheClassMembersInDeclarationOrder) {
 }
 
 TEST(RecordStreams, EmptyOwnedListIsAListOfSizeZero) {
-  Graph g = throughBytes(recordToGraph(ItemData()));
+  Graph g = throughBytes(recordToGraph(ItemData{}));
   auto view = ClassView::root(g).value().list("itemOwn");
   ASSERT_TRUE(view.ok());
   EXPECT_TRUE(view.value().empty());
@@ -113,7 +146,7 @@ TEST(RecordStreams, EmptyOwnedListIsAListOfSizeZero) {
 // ---- reading what other writers leave ----
 
 TEST(RecordStreams, SpareCapacityReadsAsExactlySizeElements) {
-  ItemData two({item(0, 1, "a", false), item(1, 2, "b", true)});
+  ItemData two{.itemOwn = {item(0, 1, "a", false), item(1, 2, "b", true)}};
   Graph g = edited(recordToGraph(two), [](Object& o) {
     if (auto* a = std::get_if<ArrayRecord>(&o.data); a && a->element.className == "ItemOwn") {
       a->elements.resize(a->elements.size() + 5, Value::null());
@@ -157,7 +190,13 @@ TEST(RecordStreams, IgnoresMembersTheRecordDoesNotKnow) {
   RecordBuilder b("RewardData");
   b.int32("getLogin1", 2).int32("unknown", 5);
   for (int i = 2; i <= 7; ++i) b.int32("getLogin" + std::to_string(i), 1);
-  EXPECT_EQ(recordFromGraph<RewardData>(b.build()).value(), RewardData(2, 1, 1, 1, 1, 1, 1));
+  EXPECT_EQ(recordFromGraph<RewardData>(b.build()).value(), (RewardData{.getLogin1 = 2,
+                                                                        .getLogin2 = 1,
+                                                                        .getLogin3 = 1,
+                                                                        .getLogin4 = 1,
+                                                                        .getLogin5 = 1,
+                                                                        .getLogin6 = 1,
+                                                                        .getLogin7 = 1}));
 }
 
 // Short and missing arrays are padded to the lengths the screens index with.

@@ -64,6 +64,20 @@ class SaveFilesTest : public ::testing::Test {
   fs::path dir_;
 };
 
+// The first item of the starter inventory.
+ItemOwn woodenShield() {
+  return ItemOwn{.type = "shield",
+                 .name = "Wooden Shield",
+                 .desc = "Basic Shield made by wood.",
+                 .grade = "1",
+                 .hpup = 2,
+                 .defup = 1,
+                 .price = 1000,
+                 .costType = "gold",
+                 .effect = "-",
+                 .isEquip = true};
+}
+
 // One save file, with what the table tests need of it.
 struct FileCase {
   std::string name;
@@ -91,16 +105,36 @@ std::vector<FileCase> allFiles() {
 
   cases.push_back(fileCase<PlayerData>(
       "/player.wps", SaveSystem::LoadPlayer, SaveDefaults::newPlayer,
-      PlayerData(51, 22, 3, 4, 5, 3, -2, -5, 7, 19, 61, true, false), [](const PlayerData& p) {
+      PlayerData{.exp = 51,
+                 .hp = 22,
+                 .atk = 3,
+                 .def = 4,
+                 .spd = 5,
+                 .totalPoint = 3,
+                 .remainingPoint = -2,
+                 .gold = -5,
+                 .gem = 7,
+                 .energy = 19,
+                 .maxSlot = 61,
+                 .isFreeAds = true},
+      [](const PlayerData& p) {
         SaveSystem::SavePlayer(p.exp, p.hp, p.atk, p.def, p.spd, p.totalPoint, p.remainingPoint,
                                p.gold, p.gem, p.energy, p.maxSlot, p.isFreeAds, p.isFreeEnergy);
       }));
 
   // Saved in the order given, ids not renumbered.
-  ItemData items(
-      {ItemOwn(5, 40, "soul", "Slime Soul", "Soul.", "2", 4, 0, 0, 0, 1000, "gem", "HP+15", false, 3),
-       ItemOwn(0, 0, "shield", "Wooden Shield", "Basic Shield made by wood.", "1", 2, 0, 1, 0, 1000,
-               "gold", "-", true, 0)});
+  ItemData items{.itemOwn = {ItemOwn{.id = 5,
+                                     .itemId = 40,
+                                     .type = "soul",
+                                     .name = "Slime Soul",
+                                     .desc = "Soul.",
+                                     .grade = "2",
+                                     .hpup = 4,
+                                     .price = 1000,
+                                     .costType = "gem",
+                                     .effect = "HP+15",
+                                     .plusStat = 3},
+                             woodenShield()}};
   cases.push_back(fileCase<ItemData>("/item.wps", SaveSystem::LoadItemOwn, SaveDefaults::starterItems,
                                      items, [](const ItemData& r) { SaveSystem::SaveItem(r.itemOwn); }));
 
@@ -112,7 +146,8 @@ std::vector<FileCase> allFiles() {
 
   cases.push_back(fileCase<SkillData>(
       "/skill.wps", SaveSystem::LoadSkill, SaveDefaults::skills,
-      SkillData(1, 0, 2, 0, 0, 0, 3, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 9), [](const SkillData& s) {
+      SkillData{.skillHP1 = 1, .skillHP3 = 2, .skillATK2 = 3, .skillATK5 = 1, .skillDEF4 = 4, .skillSPD5 = 9},
+      [](const SkillData& s) {
         SaveSystem::SaveSkill(s.skillHP1, s.skillHP2, s.skillHP3, s.skillHP4, s.skillHP5, s.skillATK1,
                               s.skillATK2, s.skillATK3, s.skillATK4, s.skillATK5, s.skillDEF1,
                               s.skillDEF2, s.skillDEF3, s.skillDEF4, s.skillDEF5, s.skillSPD1,
@@ -148,8 +183,8 @@ std::vector<FileCase> allFiles() {
       }));
 
   cases.push_back(fileCase<RewardData>(
-      "/reward.wps", SaveSystem::LoadReward, SaveDefaults::loginCalendar, RewardData(2, 2, 1, 0, 0, 0, 0),
-      [](const RewardData& r) {
+      "/reward.wps", SaveSystem::LoadReward, SaveDefaults::loginCalendar,
+      RewardData{.getLogin1 = 2, .getLogin2 = 2, .getLogin3 = 1}, [](const RewardData& r) {
         SaveSystem::SaveReward(r.getLogin1, r.getLogin2, r.getLogin3, r.getLogin4, r.getLogin5,
                                r.getLogin6, r.getLogin7);
       }));
@@ -164,7 +199,7 @@ std::vector<FileCase> allFiles() {
 
   cases.push_back(fileCase<ConsumeData>(
       "/consume.wps", SaveSystem::LoadConsume, SaveDefaults::consumables,
-      ConsumeData(1, -2, 3, 0, 0, 0, 0, 0, 2147483647), [](const ConsumeData& c) {
+      ConsumeData{.item1 = 1, .item2 = -2, .item3 = 3, .item9 = 2147483647}, [](const ConsumeData& c) {
         SaveSystem::SaveConsumeItem(c.item1, c.item2, c.item3, c.item4, c.item5, c.item6, c.item7,
                                     c.item8, c.item9);
       }));
@@ -333,11 +368,18 @@ TEST_F(SaveFilesTest, FirstRunSetsTheFourKeysOnce) {
 
 TEST_F(SaveFilesTest, StarterInventoryIsTheTwoEquippedWoodenItems) {
   std::vector<ItemOwn> items = SaveSystem::LoadItemOwn().itemOwn;
-  std::vector<ItemOwn> expect = {
-      ItemOwn(0, 0, "shield", "Wooden Shield", "Basic Shield made by wood.", "1", 2, 0, 1, 0, 1000,
-              "gold", "-", true, 0),
-      ItemOwn(1, 4, "ball", "Wooden Ball", "Ball made by wood.", "1", 0, 1, 0, 0, 1000, "gold", "-",
-              true, 0)};
+  std::vector<ItemOwn> expect = {woodenShield(),
+                                 ItemOwn{.id = 1,
+                                         .itemId = 4,
+                                         .type = "ball",
+                                         .name = "Wooden Ball",
+                                         .desc = "Ball made by wood.",
+                                         .grade = "1",
+                                         .atkup = 1,
+                                         .price = 1000,
+                                         .costType = "gold",
+                                         .effect = "-",
+                                         .isEquip = true}};
   EXPECT_EQ(items, expect);
 }
 
@@ -353,7 +395,7 @@ TEST_F(SaveFilesTest, DefaultsOfTheOtherFiles) {
   for (const auto* a : {&codes.code1, &codes.code2, &codes.code3, &codes.code4, &codes.code5}) {
     EXPECT_EQ(*a, std::vector<std::string>(20, "0"));
   }
-  EXPECT_EQ(SaveSystem::LoadReward(), RewardData(1, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(SaveSystem::LoadReward(), RewardData{.getLogin1 = 1});
   QuestData q = SaveSystem::LoadQuest();
   EXPECT_EQ(q.progress, std::vector<int32_t>(60, 0));
   EXPECT_EQ(q.other, std::vector<int32_t>(20, 0));
@@ -392,7 +434,18 @@ class PlatformStreams : public SaveFilesTest {
 
 TEST_F(PlatformStreams, LoadIntoTheRecords) {
   useFixture("player.wps", "/player.wps");
-  EXPECT_EQ(SaveSystem::LoadPlayer(), PlayerData(1234, 20, 3, 1, 2, 5, 1, 100, -7, 20, 60, true, false));
+  EXPECT_EQ(SaveSystem::LoadPlayer(), (PlayerData{.exp = 1234,
+                                                  .hp = 20,
+                                                  .atk = 3,
+                                                  .def = 1,
+                                                  .spd = 2,
+                                                  .totalPoint = 5,
+                                                  .remainingPoint = 1,
+                                                  .gold = 100,
+                                                  .gem = -7,
+                                                  .energy = 20,
+                                                  .maxSlot = 60,
+                                                  .isFreeAds = true}));
   EXPECT_FALSE(vel::prefs().hasKey("music_enable"));  // not a first run
 
   useFixture("item.wps", "/item.wps");
@@ -425,7 +478,8 @@ TEST_F(PlatformStreams, LoadIntoTheRecords) {
   EXPECT_EQ(pets.petOwn[5].material4, 83);
 
   useFixture("skill.wps", "/skill.wps");
-  EXPECT_EQ(SaveSystem::LoadSkill(), SkillData(1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 4, 5));
+  EXPECT_EQ(SaveSystem::LoadSkill(),
+            (SkillData{.skillHP1 = 1, .skillATK2 = 2, .skillDEF3 = 3, .skillSPD4 = 4, .skillSPD5 = 5}));
 
   useFixture("stage.wps", "/stage.wps");
   StageData stages = SaveSystem::LoadStage();
@@ -443,7 +497,7 @@ TEST_F(PlatformStreams, LoadIntoTheRecords) {
   EXPECT_EQ(SaveSystem::LoadQuestEvent().event1[9], 1);
 
   useFixture("reward.wps", "/reward.wps");
-  EXPECT_EQ(SaveSystem::LoadReward(), RewardData(2, 1, 0, 0, 0, 0, 0));
+  EXPECT_EQ(SaveSystem::LoadReward(), (RewardData{.getLogin1 = 2, .getLogin2 = 1}));
 
   useFixture("code.wps", "/code.wps");
   CodeData codes = SaveSystem::LoadCodeReward();
@@ -454,7 +508,7 @@ TEST_F(PlatformStreams, LoadIntoTheRecords) {
   EXPECT_EQ(codes.code5, codes.code4);
 
   useFixture("consume.wps", "/consume.wps");
-  EXPECT_EQ(SaveSystem::LoadConsume(), ConsumeData(3, 250, 0, 0, 0, 0, 0, 0, 2147483647));
+  EXPECT_EQ(SaveSystem::LoadConsume(), (ConsumeData{.item1 = 3, .item2 = 250, .item9 = 2147483647}));
 }
 
 }  // namespace

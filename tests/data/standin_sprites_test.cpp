@@ -7,6 +7,7 @@
 #include "data/battle_sprite_paths.h"
 #include "data/item_catalog.h"
 #include "data/item_sprite_paths.h"
+#include "data/screen_sprite_paths.h"
 #include "engine/render/sprite_registry.h"
 
 namespace {
@@ -68,6 +69,19 @@ TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     auto sprite = registry.find(icon.path);
     ASSERT_NE(sprite, nullptr) << icon.field;
     EXPECT_TRUE(icon.field.ends_with(sprite->label)) << icon.field << " " << sprite->label;
+  }
+  // The screens' grade frames, coloured and labelled by grade, and the title's art.
+  for (const auto& frame : ScreenSpritePaths::gradeFrames()) {
+    named.insert(std::string(frame.path));
+    auto sprite = registry.find(frame.path);
+    ASSERT_NE(sprite, nullptr) << frame.field;
+    EXPECT_EQ(sprite->colourName, gradeColours[std::stoi(std::string(frame.grade)) - 1].second) << frame.field;
+    EXPECT_EQ(sprite->label, frame.grade) << frame.field;
+  }
+  for (std::string_view path : {ScreenSpritePaths::kCoverBackground, ScreenSpritePaths::kStoryPicture,
+                                ScreenSpritePaths::kHeroFigure, ScreenSpritePaths::kFairyFigure}) {
+    named.insert(std::string(path));
+    EXPECT_NE(registry.find(path), nullptr) << path;
   }
   for (std::string_view path : BattleSpritePaths::scenePictures()) {
     named.insert(std::string(path));

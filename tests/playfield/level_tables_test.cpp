@@ -136,4 +136,17 @@ TEST(GoldLevel, OnlyTheFirstGrasslandStage) {
     EXPECT_EQ(goldLevel(location, stage, level), 0) << location << " " << stage << " " << level;
 }
 
+TEST(WorldLocationIndex, TheSevenWorldLocationsInMapOrderAndNothingElse) {
+  using playfield::LevelTables::worldLocation;
+  using playfield::LevelTables::worldLocationIndex;
+  const char* order[] = {"grassland", "forest", "river", "desert", "snow", "graveyard", "cave"};
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_EQ(worldLocationIndex(order[i - 1]), i);
+    EXPECT_EQ(worldLocation(i), order[i - 1]);
+  }
+  for (const char* other : {"blaze", "metal", "christmas", "easter", "Forest", "", "cave "})
+    EXPECT_EQ(worldLocationIndex(other), 0) << other;
+  for (int other : {0, 8, -1, INT_MAX}) EXPECT_EQ(worldLocation(other), "") << other;
+}
+
 }  // namespace

@@ -65,4 +65,16 @@ TEST_F(CurtainFixture, ClosesOnIsCloseOrWhenIsOpenIsCleared) {
   EXPECT_EQ(look.openness(), 0);
 }
 
+TEST_F(CurtainFixture, OneThatBlocksNoTapsLetsThemThroughClosed) {
+  look.startsOpen = true;
+  look.blocksTaps = false;
+  engine.step();
+  anim.setBool("isClose", true);
+  engine.run(60);
+  ASSERT_EQ(look.openness(), 0);
+  EXPECT_EQ(curtain.getComponent<vel::Image>()->colour.a, 1);
+  tap({270, 480});
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
