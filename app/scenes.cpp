@@ -10,6 +10,7 @@
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
 #include "title/cover_scene.h"
+#include "worldmap/world_scene.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,8 @@ void buildPlaceholder(vel::Scene& s) {
 
 void buildTitle(vel::Scene& s) { buildCoverScene(s, commonSceneObjects(s)); }
 
+void buildWorld(vel::Scene& s) { buildWorldScene(s, commonSceneObjects(s)); }
+
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
@@ -48,6 +51,7 @@ struct GameScene {
 
 constexpr GameScene kScenes[] = {
     {kTitleScene, buildTitle, coverSceneManifest},
+    {kWorldScene, buildWorld, worldSceneManifest},
     {kPlaceholderScene, buildPlaceholder, nullptr},
 };
 
@@ -55,6 +59,7 @@ constexpr GameScene kScenes[] = {
 
 void registerGameScenes(vel::Engine& engine) {
   registerMenuHeaderTemplate();
+  registerWorldMapTemplates();
   for (const GameScene& scene : kScenes) {
     if (scene.manifest)
       engine.registerScene(std::string(scene.name), scene.build, scene.manifest());

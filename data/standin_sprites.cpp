@@ -76,6 +76,7 @@ std::vector<Entry> entries() {
   line(ScreenSpritePaths::kStoryPicture, "picture", "brown", "Village");
   line(ScreenSpritePaths::kHeroFigure, "body", "blue", "Hero");
   line(ScreenSpritePaths::kFairyFigure, "body", "green", "Fairy");
+  for (const auto& s : ScreenSpritePaths::worldMapSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }
 
