@@ -4,6 +4,7 @@
 // the saves and preferences a case starts from and reach the map's objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "worldmap/engine_stage.h"
 #include "worldmap/location_table.h"
 #include "worldmap/touch_controller_menu_stage.h"
+#include "worldmap/world_geometry.h"
 #include "worldmap/world_scene.h"
 
 namespace worldtest {
@@ -39,6 +41,13 @@ class WorldTest : public scenetest::SceneTest {
     load(kWorldScene);
     return map();
   }
+  // Arrives and waits past the moment (0.2 s) the tap filter takes its first position
+  // from "lastPosYWorld".
+  C& arriveSettled(std::string_view from = "stage", int tutorialStep = 5) {
+    C& c = arrive(from, tutorialStep);
+    runTo(0.3);
+    return c;
+  }
   C& map() {
     C* c = scene().findObjectOfType<C>();
     if (!c) throw std::logic_error("not on the world map");
@@ -49,13 +58,34 @@ class WorldTest : public scenetest::SceneTest {
   void scrollTo(float position) { scrollView().setContentPosition({0, position}); }
   bool onMap() { return scene().name() == kWorldScene; }
 
+  // Scrolls the map so that stage `global` lies in the middle of the view (as far as the
+  // map goes).
+  void bringIntoView(int global) {
+    const float middle = WorldGeometry::kMarkerHeight;
+    scrollTo(std::clamp(middle - WorldGeometry::stageOnMap(global).y, WorldGeometry::kLowestScroll, 0.0f));
+    step();
+  }
+  static std::string stageButton(int global) { return "newStage1_" + std::to_string(global); }
+  // Opens the confirmation of a stage in view: a second tap when the first was refused
+  // because the map had moved since the last one.
+  void openStage(int global) {
+    tap(stageButton(global));
+    if (!confirmationShown()) tap(stageButton(global));
+  }
+  bool confirmationShown() {
+    vel::GameObject* o = map().popupConfirmation.instance();
+    return o && o->activeInHierarchy();
+  }
+
   // Saves and preferences a case starts from.
   static void setStars(int location, int stage, int32_t stars) {
     StageData record = SaveSystem::LoadStage();
     (record.*(LocationTable::row(location)->stars))[static_cast<std::size_t>(stage - 1)] = stars;
     SaveSystem::saveRecord(record);
   }
-  static void setPlayer(int32_t energy, bool freeEnergy = false, bool freeAds = false) {
+  // The player's energy and flags; the header's next point falls due in 180 s.
+  void setPlayer(int32_t energy, bool freeEnergy = false, bool freeAds = false) {
+    setPrefText(PrefKey::sysNextEnergyTime, vel::formatDateText(localNow().addSeconds(180)));
     PlayerData p = SaveSystem::LoadPlayer();
     p.energy = energy;
     p.isFreeEnergy = freeEnergy;
