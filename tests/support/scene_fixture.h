@@ -165,11 +165,12 @@ class SceneTest : public TempDataDirTest {
     input().wheel(p, turns);
     step();
   }
-  // The device's back key, pressed for one frame.
+  // The device's back key, down in one frame and up in the next.
   void pressBack() {
     input().keyDown(std::string(vel::Input::kBackKey));
     step();
     input().keyUp(std::string(vel::Input::kBackKey));
+    step();
   }
   // Text typed into the focused field, in one frame.
   void type(std::string_view text) {
