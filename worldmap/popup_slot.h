@@ -17,7 +17,9 @@
 
 // Where the map's popup templates are registered: kPopupPathPrefix + the field's name.
 inline constexpr std::string_view kPopupPathPrefix = "Prefabs/WorldMap/";
-inline std::string popupTemplatePath(std::string_view field) { return std::string(kPopupPathPrefix) + std::string(field); }
+inline std::string popupTemplatePath(std::string_view field) {
+  return std::string(kPopupPathPrefix) + std::string(field);
+}
 
 // Makes an instance of a popup template under the canvas: at position 0 with no rotation,
 // stretched over the whole canvas, shown.

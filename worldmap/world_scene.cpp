@@ -100,33 +100,35 @@ void bindPopupTemplates(C& c) {
   }
 }
 
+// What each stage button calls, by global stage number - 1.
+#define VELLICOR_STAGE_ENTRY(name, g) &C::name,
+constexpr void (C::*kStagesOnController[])() = {VELLICOR_MAP_STAGES_ON_CONTROLLER(VELLICOR_STAGE_ENTRY)};
+#undef VELLICOR_STAGE_ENTRY
+#define VELLICOR_STAGE_ENTRY(name, g) &Select::name,
+constexpr void (Select::*kStagesOnSelect[])() = {VELLICOR_MAP_STAGES_ON_SELECT(VELLICOR_STAGE_ENTRY)};
+#undef VELLICOR_STAGE_ENTRY
+constexpr int kStagesOnControllerCount = static_cast<int>(std::size(kStagesOnController));
+
 // The circle with its number, handing its drags on to the map, and the star image below.
 void stageButton(GameObject& map, int global, C& c, Select& select, EngineStage& painter) {
   const Vec2 centre = geo::stageOnMap(global);
-  auto& circle = placed(map, "newStage1_" + std::to_string(global), around(centre, {geo::kStageButtonSize, geo::kStageButtonSize}));
+  const auto index = static_cast<std::size_t>(global - 1);
+  auto& circle = placed(map, "newStage1_" + std::to_string(global),
+                        around(centre, {geo::kStageButtonSize, geo::kStageButtonSize}));
   // Until painted: what a stage with a damaged star value keeps.
-  painter.newStage1[static_cast<std::size_t>(global - 1)] = &image(circle, nullptr, Colour::bytes(200, 200, 205), true);
+  painter.newStage1[index] = &image(circle, nullptr, Colour::bytes(200, 200, 205), true);
   auto& b = circle.addComponent<vel::Button>();
-  using ControllerStage = void (C::*)();
-  using SelectStage = void (Select::*)();
-#define VELLICOR_STAGE_ENTRY(name, g) &C::name,
-  static constexpr ControllerStage kOnController[] = {VELLICOR_MAP_STAGES_ON_CONTROLLER(VELLICOR_STAGE_ENTRY)};
-#undef VELLICOR_STAGE_ENTRY
-#define VELLICOR_STAGE_ENTRY(name, g) &Select::name,
-  static constexpr SelectStage kOnSelect[] = {VELLICOR_MAP_STAGES_ON_SELECT(VELLICOR_STAGE_ENTRY)};
-#undef VELLICOR_STAGE_ENTRY
-  constexpr int kOnControllerCount = static_cast<int>(std::size(kOnController));
-  if (global <= kOnControllerCount)
-    b.onClick.add(c, kOnController[global - 1]);
+  if (global <= kStagesOnControllerCount)
+    b.onClick.add(c, kStagesOnController[index]);
   else
-    b.onClick.add(select, kOnSelect[global - 1 - kOnControllerCount]);
+    b.onClick.add(select, kStagesOnSelect[index - kStagesOnControllerCount]);
   circle.addComponent<vel::EventTrigger>();
   circle.addComponent<PropogateDrag>();
   vel::uiLabel(vel::uiFill(circle, "number"), 26, Colour::white()).text = std::to_string(global);
 
   auto& star = placed(map, "starNewStage1_" + std::to_string(global),
                       around({centre.x, centre.y - kStarImageDrop}, kStarImageSize));
-  painter.starNewStage1[static_cast<std::size_t>(global - 1)] = &image(star, mapSprite("blank"));
+  painter.starNewStage1[index] = &image(star, mapSprite("blank"));
 }
 
 void buildMap(GameObject& canvas, C& c, Select& select, EngineStage& painter) {
@@ -174,10 +176,11 @@ void buildMap(GameObject& canvas, C& c, Select& select, EngineStage& painter) {
 void buildTopBar(GameObject& canvas, C& c) {
   auto& bar = placed(canvas, "sectionTitleLocation", kTitleBar);
   image(bar, nullptr, Colour(0.08f, 0.1f, 0.16f, 0.85f), true);
-  c.currentLocation = &vel::uiLabel(placed(bar, "currentLocation", {16, 0, 340, kTitleBar.height}), 26, Colour::white());
+  c.currentLocation =
+      &vel::uiLabel(placed(bar, "currentLocation", {16, 0, 340, kTitleBar.height}), 26, Colour::white());
   c.currentLocation->alignment = vel::TextAnchor::MiddleLeft;
-  c.currentStarLocation =
-      &vel::uiLabel(placed(bar, "currentStarLocation", {380, 0, 144, kTitleBar.height}), 26, Colour::bytes(250, 210, 70));
+  const Colour gold = Colour::bytes(250, 210, 70);
+  c.currentStarLocation = &vel::uiLabel(placed(bar, "currentStarLocation", {380, 0, 144, kTitleBar.height}), 26, gold);
   c.currentStarLocation->alignment = vel::TextAnchor::MiddleRight;
   c.sectionTitleLocation = &bar;
 

@@ -47,7 +47,8 @@ void buildConfirmation(GameObject& root) {
   c.textConfirmationTitle = &text("textConfirmationTitle", {20, 440, 440, 90}, 28);
   GameObject** monsters[] = {&c.popupMonsterBase1, &c.popupMonsterBase2, &c.popupMonsterBase3};
   for (int i = 0; i < 3; ++i) {
-    auto& m = placed(panel, "popupMonsterBase" + std::to_string(i + 1), {40 + 140.0f * static_cast<float>(i), 270, 120, 120});
+    const float x = 40 + 140.0f * static_cast<float>(i);
+    auto& m = placed(panel, "popupMonsterBase" + std::to_string(i + 1), {x, 270, 120, 120});
     image(m, nullptr);
     *monsters[i] = &m;
   }

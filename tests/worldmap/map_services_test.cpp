@@ -65,7 +65,8 @@ TEST_F(MapServices, AVideoOfTheWaterfallPaysItsEntryThroughTheWrappers) {
   engine->service<sdk::AdSimulation>().setModes({sdk::AdMode::None, sdk::AdMode::Watch, sdk::AdMode::None});
   arriveSettled();
   int fallbacks = 0;
-  const VideoOffer offer = offerRewardedVideo(AdWrappers::find(scene()), "BattleGaia", false, [] {}, [&] { ++fallbacks; });
+  const VideoOffer offer =
+      offerRewardedVideo(AdWrappers::find(scene()), "BattleGaia", false, [] {}, [&] { ++fallbacks; });
   EXPECT_EQ(offer, VideoOffer::Showing);
   runFor(3);
   EXPECT_EQ(fallbacks, 0);

@@ -19,7 +19,8 @@ class Road : public WorldTest {
   void registerScenes(vel::Engine& e) override {
     app::registerGameScenes(e);
     battleLoads = 0;
-    if (!e.hasScene(C::kBattleScene)) e.registerScene(std::string(C::kBattleScene), [this](vel::Scene&) { ++battleLoads; });
+    if (!e.hasScene(C::kBattleScene))
+      e.registerScene(std::string(C::kBattleScene), [this](vel::Scene&) { ++battleLoads; });
   }
   bool inBattle() { return scene().name() == C::kBattleScene; }
   // Home from a won battle, as the battle leaves it: its stars stored, then the map.

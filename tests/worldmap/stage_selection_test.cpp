@@ -106,7 +106,8 @@ TEST_F(StageTap, TheConfirmationNamesTheLocationAndTheGlobalStageNumber) {
   EXPECT_EQ(textOf("textConfirmationCost"), "Cost : 2");
   EXPECT_EQ(prefText(PrefKey::selLocation), "forest");
   EXPECT_EQ(c.location, "Bush Forest");
-  for (const char* m : {"popupMonsterBase1", "popupMonsterBase2", "popupMonsterBase3"}) EXPECT_EQ(spriteOf(m), c.mushroom);
+  for (const char* m : {"popupMonsterBase1", "popupMonsterBase2", "popupMonsterBase3"})
+    EXPECT_EQ(spriteOf(m), c.mushroom);
   EXPECT_EQ(spriteOf("popupOKButton"), c.buttonEnable);
   EXPECT_FALSE(object("popupTutorialConfirm").activeSelf()) << "no tutorial hint past step 1";
 }

@@ -24,7 +24,8 @@ bool inside(const vel::Rect& inner, const vel::Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
 }
 
-const char* const kBands[] = {"mapGrassland", "mapForest", "mapRiver", "mapDesert", "mapSnow", "mapGraveyard", "mapCave"};
+const char* const kBands[] = {"mapGrassland", "mapForest",    "mapRiver", "mapDesert",
+                              "mapSnow",      "mapGraveyard", "mapCave"};
 const char* const kFlags[] = {"forestFlag", "riverFlag", "desertFlag", "snowFlag", "graveFlag", "caveFlag"};
 
 TEST_F(WorldTest, TheLayoutPutsEachStageInItsBandAndEachFlagWithinReach) {
