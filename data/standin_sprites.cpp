@@ -90,6 +90,7 @@ std::vector<Entry> entries() {
       {Paths::kAbilityCardBase, "box", "grey", "?"},   {Paths::kButtonDisabled, "box", "grey", ""},
   };
   for (const Look& l : kSceneLooks) line(l.path, l.shape, l.colour, l.label);
+  for (const auto& s : ScreenSpritePaths::worldMapSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }
 

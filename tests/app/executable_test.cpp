@@ -97,22 +97,14 @@ TEST_F(ExecutableTest, TheGameOpensOnTheTitleWhichReadsNoSaveFile) {
   EXPECT_EQ(files, std::vector<std::string>{"preferences.txt"});
 }
 
-TEST_F(ExecutableTest, LeavingForASceneThatIsNotBuiltYetIsOneLoggedErrorAndTheGameGoesOn) {
-  {
-    vel::Engine e;
-    app::registerGameScenes(e);
-    if (e.hasScene("WorldScene")) GTEST_SKIP() << "the world map is built";
-  }
+TEST_F(ExecutableTest, AReturningPlayerIsLedFromTheTitleToTheWorldMapWithoutAnError) {
   fs::create_directories(data());
   writeAll(data() / "preferences.txt", "# vellicor preferences 1\nint tutorialSeq=2\n");
   const Run r = run("--headless --frames 300 --data-dir " + data().string());
   EXPECT_EQ(r.status, 0);
-  std::vector<std::string_view> scenes = app::sceneNames();
-  std::sort(scenes.begin(), scenes.end());
-  std::string known;
-  for (std::string_view s : scenes) known += (known.empty() ? "" : ", ") + std::string(s);
-  EXPECT_EQ(r.err, "vellicor error: no scene named \"WorldScene\" (the scenes are: " + known + ")\n");
+  EXPECT_EQ(r.err, "");
   EXPECT_NE(readAll(data() / "preferences.txt").find("previousScreen=cover"), std::string::npos);
+  EXPECT_TRUE(fs::exists(data() / "stage.wps")) << "the map painted its stages from the star record";
 }
 
 TEST_F(ExecutableTest, ADamagedPreferenceFileStopsTheGameAndIsKept) {
