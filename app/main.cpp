@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -28,6 +29,18 @@ namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
+
+// Ctrl-C and SIGTERM ask the frame loop to stop (it saves on the way out). Without
+// SA_RESTART a system call that waits when the signal comes returns instead of
+// waiting on, so a signal during start-up ends the game too.
+void catchStopSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;
+  ::sigaction(SIGINT, &sa, nullptr);
+  ::sigaction(SIGTERM, &sa, nullptr);
+}
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "vellicor: %s\n", message.c_str());
@@ -62,6 +75,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  catchStopSignals();
   if (!opts.dataDir.empty()) vel::setDataDir(opts.dataDir);
   auto dir = vel::dataDir();
   if (!dir) return fail(dir.error().message);
@@ -83,8 +97,6 @@ int main(int argc, char** argv) {
   app::registerGameScenes(engine);
   vel::attachPreferenceSaving(engine);
 
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
   int code = 0;
   try {
     engine.loadSceneNow(first);

@@ -32,6 +32,16 @@ Error sysError(const fs::path& path, const char* what, int err) {
   return Error{path.string() + ": " + what + ": " + std::strerror(err)};
 }
 
+Error notRegular(const fs::path& path, mode_t mode) {
+  const char* what = S_ISDIR(mode)    ? "a folder"
+                     : S_ISFIFO(mode) ? "a named pipe"
+                     : S_ISSOCK(mode) ? "a socket"
+                     : S_ISCHR(mode)  ? "a character device"
+                     : S_ISBLK(mode)  ? "a block device"
+                                      : "something else";
+  return Error{path.string() + ": is " + what + ", not a regular file"};
+}
+
 struct DataDirState {
   std::mutex mutex;
   fs::path dir;
@@ -60,10 +70,18 @@ void setWriteFaultHook(WriteFaultHook h) {
 }
 
 Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a named pipe waits for a writer, and a device may wait for
+  // anything; with it the open returns at once, and fstat of what was opened (not of
+  // the path again, which may have been replaced meanwhile) refuses all but a regular
+  // file. Reads of a regular file ignore the flag.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    if (errno == ENOENT) return FileRead{};
-    return sysError(path, "cannot open", errno);
+    const int e = errno;
+    if (e == ENOENT) return FileRead{};
+    // A socket cannot be opened at all: say what is there rather than the system's reason.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
+    return sysError(path, "cannot open", e);
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -73,7 +91,7 @@ Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return Error{path.string() + ": not a regular file"};
+    return notRegular(path, st.st_mode);
   }
   if (static_cast<std::size_t>(st.st_size) > maxBytes) {
     ::close(fd);

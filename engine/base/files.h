@@ -16,7 +16,9 @@ struct FileRead {
 
 // Reads the whole file: one open, one fstat and, while the file keeps the size
 // fstat gave, one read. Fails (with the path and the system's reason) when the
-// file exists but cannot be read, or is larger than maxBytes.
+// file exists but cannot be read, or is larger than maxBytes. Anything but a regular
+// file (a folder, a named pipe, a socket, a device, or a link to one) is refused at
+// once, without waiting on it: "PATH: is a named pipe, not a regular file".
 Result<FileRead> readWholeFile(const std::filesystem::path& path,
                                std::size_t maxBytes = 64u * 1024u * 1024u);
 

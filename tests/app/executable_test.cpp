@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/scenes.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -190,6 +191,35 @@ TEST_F(ExecutableTest, ASaveFileThatCannotBeReadOrWrittenStopsTheGameWithOneMess
   }
 }
 
+TEST_F(ExecutableTest, ASpecialFileInPlaceOfAFileTheStartReadsStopsTheGameAtOnceNamingIt) {
+  const fs::path played = root_ / "played";
+  ASSERT_EQ(run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + played.string()).status, 0);
+  struct Target {
+    const char* file;
+    bool withoutPreferences;  // a start of a new day: the calendar's file is read too
+  };
+  const Target targets[] = {{"preferences.txt", false}, {"player.wps", false}, {"reward.wps", true}};
+  int n = 0;
+  for (const Target& t : targets) {
+    for (const auto& k : test_files::specialKinds()) {
+      SCOPED_TRACE(std::string(t.file) + " is a " + k.name);
+      const fs::path dir = root_ / ("case" + std::to_string(++n));
+      fs::copy(played, dir, fs::copy_options::recursive);
+      if (t.withoutPreferences) fs::remove(dir / "preferences.txt");
+      fs::remove(dir / t.file);
+      test_files::makeSpecial(k.kind, dir / t.file);
+      const auto before = snapshot(dir);
+      // A watchdog, not a measure: a start that waits on the file is killed and fails here.
+      const Run r = run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + dir.string(),
+                        "timeout -s KILL 30");
+      EXPECT_EQ(r.status, 1) << r.err;
+      EXPECT_NE(r.err.find((dir / t.file).string() + ": " + k.says + ", not a regular file"), std::string::npos)
+          << r.err;
+      EXPECT_EQ(snapshot(dir), before) << "nothing was written";
+    }
+  }
+}
+
 // Reads what a child writes to `fd` until `until` shows up or the pipe closes.
 std::string readUntil(int fd, const std::string& until) {
   std::string text;
@@ -204,35 +234,39 @@ std::string readUntil(int fd, const std::string& until) {
   return text;
 }
 
-TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCStopsIt) {
-  int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
-  const std::string dir = data().string();
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::dup2(pipeFds[1], STDERR_FILENO);
-    ::close(pipeFds[0]);
+TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCOrSigtermStopsIt) {
+  for (const int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig == SIGINT ? "SIGINT" : "SIGTERM");
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const fs::path dataDir = root_ / ("data" + std::to_string(sig));
+    const std::string dir = dataDir.string();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::dup2(pipeFds[1], STDERR_FILENO);
+      ::close(pipeFds[0]);
+      ::close(pipeFds[1]);
+      const int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, STDIN_FILENO);
+      ::dup2(null, STDOUT_FILENO);
+      ::execl(VELLICOR_BINARY, VELLICOR_BINARY, "--headless", "--scene", "Placeholder", "--data-dir", dir.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
     ::close(pipeFds[1]);
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, STDIN_FILENO);
-    ::dup2(null, STDOUT_FILENO);
-    ::execl(VELLICOR_BINARY, VELLICOR_BINARY, "--headless", "--scene", "Placeholder", "--data-dir", dir.c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
+    std::string err = readUntil(pipeFds[0], "Ctrl-C");
+    // Once the first frame has written the player, its first-run settings wait to be saved.
+    for (int i = 0; i < 6000 && !fs::exists(dataDir / "player.wps"); ++i) ::usleep(10'000);  // a watchdog
+    ::kill(pid, sig);
+    err += readUntil(pipeFds[0], "");
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+    EXPECT_EQ(err, "vellicor: running headless until stopped: press Ctrl-C to quit\n");
+    EXPECT_NE(readAll(dataDir / "preferences.txt").find("music_enable"), std::string::npos) << "saved on the way out";
   }
-  ::close(pipeFds[1]);
-  std::string err = readUntil(pipeFds[0], "Ctrl-C");
-  // Once the first frame has written the player, its first-run settings wait to be saved.
-  for (int i = 0; i < 6000 && !fs::exists(data() / "player.wps"); ++i) ::usleep(10'000);  // a watchdog
-  ::kill(pid, SIGINT);
-  err += readUntil(pipeFds[0], "");
-  ::close(pipeFds[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
-  EXPECT_EQ(err, "vellicor: running headless until stopped: press Ctrl-C to quit\n");
-  EXPECT_NE(readAll(data() / "preferences.txt").find("music_enable"), std::string::npos) << "saved on the way out";
 }
 
 // An X server of this test's own (Xvfb), on a display number it picks itself, so that

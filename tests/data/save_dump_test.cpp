@@ -16,6 +16,7 @@
 #include "engine/nrbf/builder.h"
 #include "engine/nrbf/writer.h"
 #include "temp_data_dir.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -180,6 +181,28 @@ TEST_F(SaveDumpTest, DefaultsNamesAFileItCannotWriteByItsFullPath) {
   EXPECT_EQ(r.err.rfind("savedump: cannot write save file /proc/sys/player.wps: ", 0), 0u) << r.err;
   EXPECT_EQ(r.err.find("/proc/sys/player.wps", r.err.find("/proc/sys/player.wps") + 1), std::string::npos)
       << "the path once: " << r.err;
+}
+
+TEST_F(SaveDumpTest, ASpecialFileIsRefusedAtOnceAndNamed) {
+  for (const auto& k : test_files::specialKinds()) {
+    SCOPED_TRACE(k.name);
+    const fs::path d = dir_ / k.name;
+    fs::create_directories(d);
+    test_files::makeSpecial(k.kind, d / "player.wps");
+    const std::string refused = (d / "player.wps").string() + ": " + k.says + ", not a regular file";
+    DumpRun r = run({(d / "player.wps").string()});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_NE(r.err.find(refused), std::string::npos) << r.err;
+    r = run({"--rewrite", (d / "player.wps").string(), (d / "copy.wps").string()});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_FALSE(fs::exists(d / "copy.wps"));
+    vel::prefs().close();
+    r = run({"--defaults", d.string()});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_NE(r.err.find("cannot read save file " + refused.substr(0, refused.find(": ")) + ": " + k.says),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 TEST_F(SaveDumpTest, HelpGoesToStandardOutputAndWrongArgumentsToErrors) {

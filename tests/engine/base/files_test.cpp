@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/special_files.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +75,27 @@ TEST_F(FilesTest, ReadCapIsEnforced) {
   ASSERT_TRUE(vel::writeFileAtomic(dir_ / "big", std::string(100, 'x')).ok());
   EXPECT_FALSE(vel::readWholeFile(dir_ / "big", 99).ok());
   EXPECT_TRUE(vel::readWholeFile(dir_ / "big", 100).ok());
+}
+
+TEST_F(FilesTest, AnythingButARegularFileIsRefusedWithoutWaitingOnIt) {
+  std::vector<std::pair<fs::path, std::string>> cases;  // the path read, how it is refused
+  for (const auto& k : test_files::specialKinds()) {
+    const fs::path p = dir_ / k.name;
+    test_files::makeSpecial(k.kind, p);
+    cases.emplace_back(p, k.says);
+  }
+  cases.emplace_back("/dev/null", "is a character device");
+  for (const auto& [p, says] : cases) {
+    SCOPED_TRACE(p.string());
+    auto reading = std::async(std::launch::async, [p] { return vel::readWholeFile(p); });
+    if (reading.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {  // a watchdog
+      ADD_FAILURE() << "the read waits on the file";
+      ::close(::open(p.c_str(), O_WRONLY | O_NONBLOCK));  // a writer lets a waiting open go on
+    }
+    auto r = reading.get();
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().message, p.string() + ": " + says + ", not a regular file");
+  }
 }
 
 TEST_F(FilesTest, DataDirIsCreatedOnFirstUse) {
