@@ -81,8 +81,11 @@ int main(int argc, char** argv) {
   if (!dir) return fail(dir.error().message);
   auto prefsFile = vel::preferenceFilePath();
   if (!prefsFile) return fail(prefsFile.error().message);
-  if (vel::Status st = vel::prefs().open(*prefsFile); !st)
-    return fail("cannot start: " + st.error().message + " (the file was left as it is)");
+  if (vel::Status st = vel::prefs().open(*prefsFile); !st) {
+    const app::FatalMessage m = app::preferenceFailureMessage(st.error());
+    app::showFatalMessage(m.title, m.text, !opts.headless && opts.screenshot.empty());
+    return 1;
+  }
 
   const std::uint64_t seed = opts.seedGiven
                                  ? opts.seed

@@ -111,11 +111,36 @@ TEST_F(ExecutableTest, LeavingForASceneThatIsNotBuiltYetIsOneLoggedErrorAndTheGa
   EXPECT_NE(readAll(data() / "preferences.txt").find("previousScreen=cover"), std::string::npos);
 }
 
-TEST_F(ExecutableTest, ADamagedPreferenceFileStopsTheGameAndIsKept) {
-  fs::create_directories(data());
-  writeAll(data() / "preferences.txt", "garbage\n");
-  EXPECT_EQ(run("--headless --frames 5 --data-dir " + data().string()).status, 1);
-  EXPECT_EQ(readAll(data() / "preferences.txt"), "garbage\n");
+TEST_F(ExecutableTest, ADamagedOrCutPreferenceFileStopsTheGameNamingItsLineAndIsKept) {
+  // A file the game wrote itself, to cut.
+  ASSERT_EQ(run("--headless --frames 5 --scene Placeholder --data-dir " + data().string()).status, 0);
+  const std::string written = readAll(data() / "preferences.txt");
+  ASSERT_GT(count(written, "\n"), 4u) << written;
+  const std::string cutAtALineEnd = written.substr(0, written.rfind('\n', written.size() - 2) + 1);
+  const auto lines = [](const std::string& text) { return std::to_string(count(text, "\n") + 1); };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"not a preference file", "garbage\n", "line 1: missing header"},
+      {"cut at a line end", cutAtALineEnd, "line " + lines(cutAtALineEnd) + ": no closing line"},
+      {"cut mid-line", written.substr(0, written.size() / 2), "last line not terminated"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeAll(data() / "preferences.txt", c.bytes);
+    const Run r = run("--headless --frames 5 --scene Placeholder --data-dir " + data().string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("vellicor: the preference file cannot be read: " + (data() / "preferences.txt").string() +
+                              ": damaged preference file (",
+                          0),
+              0u)
+        << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(readAll(data() / "preferences.txt"), c.bytes);
+  }
 }
 
 // Every entry of a data directory, with the bytes of the game's own files.
