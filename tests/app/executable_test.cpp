@@ -281,7 +281,7 @@ TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCOrSigte
     }
     ::close(pipeFds[1]);
     std::string err = readUntil(pipeFds[0], "Ctrl-C");
-    // Once the first frame has written the player, its first-run settings wait to be saved.
+    // Once the player is written the scene has started: the signal comes to a running game.
     for (int i = 0; i < 6000 && !fs::exists(dataDir / "player.wps"); ++i) ::usleep(10'000);  // a watchdog
     ::kill(pid, sig);
     err += readUntil(pipeFds[0], "");
@@ -290,7 +290,7 @@ TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCOrSigte
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
     EXPECT_EQ(err, "vellicor: running headless until stopped: press Ctrl-C to quit\n");
-    EXPECT_NE(readAll(dataDir / "preferences.txt").find("music_enable"), std::string::npos) << "saved on the way out";
+    EXPECT_NE(readAll(dataDir / "preferences.txt").find("sys_nextEnergyTime"), std::string::npos) << "saved";
   }
 }
 
