@@ -17,6 +17,7 @@
 #include "app/stand_ins.h"
 #include "app/window.h"
 #include "engine/base/files.h"
+#include "engine/base/folder_lock.h"
 #include "engine/base/prefs.h"
 #include "engine/base/random.h"
 #include "engine/core/engine.h"
@@ -77,8 +78,13 @@ int main(int argc, char** argv) {
 
   catchStopSignals();
   if (!opts.dataDir.empty()) vel::setDataDir(opts.dataDir);
-  auto dir = vel::dataDir();
-  if (!dir) return fail(dir.error().message);
+  // Held until the game ends: a second game on this folder stops here, touching nothing.
+  auto dataDirLock = vel::claimDataDir();
+  if (!dataDirLock) {
+    app::showFatalMessage("the data directory cannot be used", dataDirLock.error().message,
+                          !opts.headless && opts.screenshot.empty());
+    return 1;
+  }
   auto prefsFile = vel::preferenceFilePath();
   if (!prefsFile) return fail(prefsFile.error().message);
   if (vel::Status st = vel::prefs().open(*prefsFile); !st) {

@@ -23,6 +23,10 @@ WriteFaultHook& hook() {
   return h;
 }
 
+// A temporary file is ".NAME" followed by this and mkstemp's six characters.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempRandomChars = 6;
+
 bool injected(const fs::path& path, WriteStep step) {
   std::lock_guard lock(hookMutex());
   return hook() && hook()(path, step);
@@ -133,7 +137,8 @@ Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
 Status writeFileAtomic(const fs::path& path, std::string_view bytes) {
   fs::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
-  std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string tmpl =
+      (dir / ("." + path.filename().string() + std::string(kTempMark) + std::string(kTempRandomChars, 'X'))).string();
   if (injected(path, WriteStep::Open)) return Error{path.string() + ": cannot create temporary file: injected failure"};
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return sysError(path, "cannot create temporary file", errno);
@@ -178,6 +183,36 @@ Status writeFileAtomic(const fs::path& path, std::string_view bytes) {
   ::close(dfd);
   if (rc != 0) return sysError(dir, "cannot sync folder", e);
   return Status::success();
+}
+
+bool isTemporaryFileName(std::string_view name) {
+  const std::size_t tail = kTempMark.size() + kTempRandomChars;
+  if (name.size() < 2 + tail || name[0] != '.') return false;  // at least one character of NAME
+  if (name.substr(name.size() - tail, kTempMark.size()) != kTempMark) return false;
+  for (char c : name.substr(name.size() - kTempRandomChars)) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+LeftoverCleanup removeLeftoverTemporaryFiles(const fs::path& dir) {
+  LeftoverCleanup out;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!isTemporaryFileName(name)) continue;
+    std::error_code typeEc;
+    if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;  // ours are plain files only
+    if (::unlink(it->path().c_str()) == 0) {
+      out.removed.push_back(name);
+    } else {
+      out.failures.push_back(sysError(it->path(), "cannot remove leftover temporary file", errno).message);
+    }
+  }
+  if (ec) out.failures.push_back(dir.string() + ": cannot list the folder: " + ec.message());
+  return out;
 }
 
 fs::path defaultDataDir() {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/result.h"
 
@@ -26,6 +28,18 @@ Result<FileRead> readWholeFile(const std::filesystem::path& path,
 // rename over the old file, fsync of the folder. On any failure the old file
 // is left as it was and the temporary file is removed.
 Status writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files that atomic writes stopped part way (a crash, a kill)
+// left in `dir`: regular files named as writeFileAtomic names them, ".NAME.tmp-XXXXXX"
+// (six letters or digits), and nothing else. Only for a folder this process has locked
+// (folder_lock.h): another process's write under way looks the same.
+struct LeftoverCleanup {
+  std::vector<std::string> removed;   // the names of the files removed
+  std::vector<std::string> failures;  // what could not be looked at or removed, and why
+};
+LeftoverCleanup removeLeftoverTemporaryFiles(const std::filesystem::path& dir);
+// Whether a file name is one that writeFileAtomic gives its temporary files.
+bool isTemporaryFileName(std::string_view name);
 
 // Test hook: called before each step of an atomic write ("open", "write",
 // "fsync", "rename", "dirsync"); returning true makes that step fail.

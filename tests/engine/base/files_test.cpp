@@ -5,8 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <utility>
@@ -96,6 +98,62 @@ TEST_F(FilesTest, AnythingButARegularFileIsRefusedWithoutWaitingOnIt) {
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().message, p.string() + ": " + says + ", not a regular file");
   }
+}
+
+TEST_F(FilesTest, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
+  // The temporary file of a write that never finished, as writeFileAtomic names it.
+  std::string leftover;
+  vel::setWriteFaultHook([&](const fs::path&, vel::WriteStep s) {
+    if (s != vel::WriteStep::Rename) return false;
+    for (const auto& e : fs::directory_iterator(dir_)) leftover = e.path().filename().string();
+    fs::copy_file(dir_ / leftover, dir_ / "kept-copy");  // the write removes its own on failure
+    return true;
+  });
+  ASSERT_FALSE(vel::writeFileAtomic(dir_ / "player.wps", "x").ok());
+  vel::setWriteFaultHook(nullptr);
+  fs::rename(dir_ / "kept-copy", dir_ / leftover);
+  ASSERT_TRUE(vel::isTemporaryFileName(leftover)) << leftover;
+
+  struct Name {
+    std::string name;
+    bool removed;
+  };
+  const Name names[] = {
+      {leftover, true},
+      {".preferences.txt.tmp-a1B2c3", true},
+      {".x.tmp-ZZZZZZ", true},
+      {"player.wps", false},
+      {"preferences.txt", false},
+      {"notes.txt", false},
+      {".hidden", false},
+      {"player.wps.tmp-a1B2c3", false},      // no leading dot
+      {".player.wps.tmp-a1B2c", false},      // five characters
+      {".player.wps.tmp-a1B2c3d", false},    // seven
+      {".player.wps.tmp-a1B2c!", false},     // not a letter or digit
+      {"..tmp-a1B2c3", false},               // no name
+      {".player.wps.tmp-a1B2c3.bak", false}, // something after
+  };
+  for (const Name& n : names) {
+    if (n.name != leftover) std::ofstream(dir_ / n.name) << "bytes";
+  }
+  fs::create_directory(dir_ / ".folder.tmp-a1B2c3");                      // not a file
+  fs::create_symlink(dir_ / "notes.txt", dir_ / ".link.tmp-a1B2c3");      // not ours: we write no links
+
+  const vel::LeftoverCleanup cleanup = vel::removeLeftoverTemporaryFiles(dir_);
+  EXPECT_TRUE(cleanup.failures.empty());
+  std::vector<std::string> expected;
+  for (const Name& n : names) {
+    SCOPED_TRACE(n.name);
+    EXPECT_EQ(vel::isTemporaryFileName(n.name), n.removed);
+    EXPECT_EQ(fs::exists(dir_ / n.name), !n.removed);
+    if (n.removed) expected.push_back(n.name);
+  }
+  EXPECT_TRUE(fs::is_directory(dir_ / ".folder.tmp-a1B2c3"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / ".link.tmp-a1B2c3"));
+  std::vector<std::string> removed = cleanup.removed;
+  std::sort(removed.begin(), removed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(removed, expected);
 }
 
 TEST_F(FilesTest, DataDirIsCreatedOnFirstUse) {
