@@ -195,7 +195,7 @@ TEST_F(SaveDumpTest, ASpecialFileIsRefusedAtOnceAndNamed) {
     const std::string refused = (d / "player.wps").string() + ": " + k.says + ", not a regular file";
     DumpRun r = run({(d / "player.wps").string()});
     EXPECT_EQ(r.rc, 2);
-    EXPECT_NE(r.err.find(refused), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "savedump: " + refused + "\n");
     r = run({"--rewrite", (d / "player.wps").string(), (d / "copy.wps").string()});
     EXPECT_EQ(r.rc, 2);
     EXPECT_FALSE(fs::exists(d / "copy.wps"));
