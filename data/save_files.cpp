@@ -76,7 +76,8 @@ void firstRun() {
   setPrefInt(PrefKey::playstoreSigned, 1);
   setPrefText(PrefKey::nextR, vel::formatDateText(vel::localNow().addDays(7)));
   if (vel::Status st = vel::prefs().save(); !st)
-    fail(Kind::WriteFailed, PlayerData::kFile, "the new player's settings could not be saved first: " + st.error().message);
+    fail(Kind::WriteFailed, PlayerData::kFile,
+         "the new player's settings could not be saved first: " + st.error().message);
   writeDefault<PlayerData>();
 }
 

@@ -9,9 +9,7 @@
 namespace {
 
 TEST(RecordCorpus, EverySeedReadsAsOneRecordThatSurvivesWritingOrFailsCleanly) {
-  const std::vector<FuzzSeed> seeds = fuzzCorpus("records");
-  ASSERT_FALSE(seeds.empty());
-  for (const FuzzSeed& seed : seeds) EXPECT_EQ(checkRecordBytes(seed.bytes), "") << seed.name;
+  expectEverySeedHolds("records", checkRecordBytes);
 }
 
 }  // namespace

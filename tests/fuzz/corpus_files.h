@@ -1,7 +1,9 @@
 #pragma once
 // The seed corpus of one fuzz target (tests/fuzz/corpus/TARGET), replayed by the normal
-// tests under their sanitizers:
-//   for (const auto& seed : fuzzCorpus("prefs")) EXPECT_EQ(checkPreferenceText(seed.bytes), "") << seed.name;
+// tests under their sanitizers through the target's own check:
+//   TEST(PrefCorpus, EverySeedHolds) { expectEverySeedHolds("prefs", checkPreferenceText); }
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -24,4 +26,12 @@ inline std::vector<FuzzSeed> fuzzCorpus(const std::string& target) {
   }
   std::sort(out.begin(), out.end(), [](const FuzzSeed& a, const FuzzSeed& b) { return a.name < b.name; });
   return out;
+}
+
+// Runs the check (what broke, or "") over every seed of the target's corpus.
+template <class Check>
+void expectEverySeedHolds(const std::string& target, Check check) {
+  const std::vector<FuzzSeed> seeds = fuzzCorpus(target);
+  ASSERT_FALSE(seeds.empty()) << "no seeds in tests/fuzz/corpus/" << target;
+  for (const FuzzSeed& seed : seeds) EXPECT_EQ(check(seed.bytes), "") << seed.name;
 }

@@ -7,9 +7,7 @@
 namespace {
 
 TEST(PrefCorpus, EverySeedReadsAndWritesBackOrIsDamagedNamingItsLine) {
-  const std::vector<FuzzSeed> seeds = fuzzCorpus("prefs");
-  ASSERT_FALSE(seeds.empty());
-  for (const FuzzSeed& seed : seeds) EXPECT_EQ(checkPreferenceText(seed.bytes), "") << seed.name;
+  expectEverySeedHolds("prefs", checkPreferenceText);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 namespace {
 
 TEST(NrbfCorpus, EverySeedDecodesOrFailsCleanly) {
-  const std::vector<FuzzSeed> seeds = fuzzCorpus("nrbf");
-  ASSERT_FALSE(seeds.empty());
-  for (const FuzzSeed& seed : seeds) EXPECT_EQ(checkNrbfBytes(seed.bytes), "") << seed.name;
+  expectEverySeedHolds("nrbf", checkNrbfBytes);
 }
 
 }  // namespace
