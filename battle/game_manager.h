@@ -9,8 +9,12 @@
 // phase), game_manager_startup.cpp (wake-up and start-up), game_manager_levels.cpp
 // (building and presenting levels, seasonal placements), game_manager_music.cpp,
 // game_manager_pause.cpp (the back key, pause and resume, the ads-not-ready popup),
-// game_manager_sounds.cpp, game_manager_fields.cpp (the tables of labels and sources)
-// and game_manager_placeholders.cpp (calls into parts still to be built).
+// game_manager_stats.cpp (the hero's battle stats), game_manager_hitpoints.cpp (hit
+// points, damage numbers, skill icons, the camera shake), game_manager_earnings.cpp
+// (earnings, result slots, the actors' lookups), game_manager_sounds.cpp,
+// game_manager_fields.cpp (the tables of labels, sources and pictures) and
+// game_manager_placeholders.cpp (calls into parts still to be built).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,7 +22,9 @@
 #include <string_view>
 
 #include "battle/battle_phase.h"
+#include "battle/hero_stats.h"
 #include "battle/placeholder_calls.h"
+#include "battle/result_slots.h"
 #include "data/item_master_data.h"
 #include "data/records.h"
 #include "engine/base/draw_source.h"
@@ -30,11 +36,15 @@
 #include "engine/render/audio.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_registry.h"
+#include "engine/render/sprite_renderer.h"
 #include "playfield/ball_script.h"
 #include "playfield/ball_shadow_script.h"
 #include "playfield/battle_link.h"
+#include "playfield/camera_script.h"
+#include "playfield/damage_box.h"
 #include "playfield/damage_sprite.h"
 #include "playfield/game_level_engine.h"
+#include "playfield/monster_shot_sprites.h"
 #include "playfield/paddle_script.h"
 #include "services/ad_requests.h"
 #include "services/ad_targets.h"
@@ -54,15 +64,32 @@ class GameManager : public vel::Behaviour,
   std::string popup;              // the open-popup register: "no", "exit", "levelup", "ads", "gameover"
   bool freeAds = false;           // the player's no-ads flag, copied at start-up
   int32_t ballInPlay = 1;         // balls in play (the balls write it)
-  bool skillRevive = true;        // "Revive" has not saved the hero yet
-  float posDamage = 0.1f;         // offsets of the next damage number and skill icon
-  float posSkill = 0.1f;
   bool reDraw = true;       // the card redraw is still available
   int32_t itemIDGet1 = -1;  // the result slots: ids of the items found, -1 empty
   int32_t itemIDGet2 = -1;
   int32_t itemIDGet3 = -1;
   int32_t itemIDGet4 = -1;
   bool isRareMonster = false;  // a rare monster was placed on the level
+
+  // ---- The hero: stats, hit points and earnings ----
+  int32_t maxhp = 0;              // the hero's maximum and current hit points
+  int32_t hp = 0;
+  int32_t atk = 0;                // the hero's attack; damage carries it into play
+  int32_t level = 1;              // the character level
+  bool isHeal = false;            // the next hit-point change heals even while play is stopped
+  bool skillRevive = true;        // "Revive" has not saved the hero yet
+  int32_t earnedGold = 0;         // the battle's earnings so far
+  int32_t earnedExp = 0;
+  int32_t earnedGem = 0;
+  OffsetCycle posDamage;          // offset of the hero's next damage number: 0.1, 0.2, 0.3
+  OffsetCycle posSkill;           // offset of the next skill icon, the same cycle
+  // What a weekday-dungeon run wears (catalogue ids, -9 an empty soul), and whether the
+  // player skipped the last equipment offer; the dungeon offer sets them.
+  int32_t dungeonEquipBall = HeroStats::kRunStartBall;
+  int32_t dungeonEquipShield = HeroStats::kRunStartShield;
+  int32_t dungeonEquipSoul1 = HeroStats::kEmptySoul;
+  int32_t dungeonEquipSoul2 = HeroStats::kEmptySoul;
+  bool skipRandom = HeroStats::kRunStartSkipRandom;
 
   // ---- Found by type at start-up (any ad wrapper may be absent) ----
   vel::ComponentRef<ItemMasterData> itemMasterData;
@@ -72,6 +99,7 @@ class GameManager : public vel::Behaviour,
   vel::ComponentRef<playfield::BallScript> ballScript;
   vel::ComponentRef<playfield::BallShadowScript> ballShadowScript;
   vel::ComponentRef<playfield::PaddleScript> paddlescript;
+  vel::ComponentRef<CameraScript> cameraShake;  // on the battle camera
 
   // ---- Bound by the scene's builder ----
   vel::GameObject* transitionLevelPanel = nullptr;
@@ -109,6 +137,29 @@ class GameManager : public vel::Behaviour,
   vel::TemplateRef halloweenMonster;
   vel::TemplateRef chineseMonster;
   vel::Vec3 layoutOrigin{0, -1, 0};  // where every layout root is built
+
+  // The hero and the effects over it.
+  vel::GameObject* mainChar = nullptr;  // the hero's body: numbers float up from it
+  vel::GameObject* skillPos = nullptr;  // where skill icons appear
+  vel::TemplateRef damageBox;           // the hero's damage number
+  vel::TemplateRef skillIcon;
+  vel::Animator* animatorChar = nullptr;  // the hero's body: int "armorSet"
+  vel::SpriteRenderer* equipedArmor = nullptr;  // the body of the set worn
+  vel::SpriteRenderer* equipedShield = nullptr;  // the shield, the ball and the shadow ball on the playfield
+  vel::SpriteRenderer* equipedBall = nullptr;
+  vel::SpriteRenderer* equipedBallShadow = nullptr;
+  vel::Image* showEquipedShield = nullptr;  // the equipment panel
+  vel::Image* showEquipedBall = nullptr;
+  vel::Image* panelEquipedArmorLvup = nullptr;  // the body in the level-up popup
+  vel::Text* hpText = nullptr;
+  vel::Text* levelText = nullptr;
+  vel::GameObject* winPanel = nullptr;  // inside the results panel
+  vel::GameObject* losePanel = nullptr;
+  vel::SpriteRef hitSpriteDamageMiss = nullptr;  // a shot the hero evaded
+  // skillIconHP1 .. skillIconSPD4, in the order of BattleSpritePaths::skillIcons().
+  std::array<vel::SpriteRef, 16> skillIconSprites{};
+  // The monsters' shots, monsterAttackWolf ..., by playfield::MonsterShotSprites::fields().
+  std::array<vel::SpriteRef, playfield::MonsterShotSprites::kFieldCount> monsterAttackSprites{};
 
   // The battle tracks.
   vel::AudioSource* musicQuestNormal = nullptr;
@@ -266,8 +317,16 @@ class GameManager : public vel::Behaviour,
   void ExecuteFreeRetryStage() override;
   void QuitBattleAfterInterstitial() override;
 
+  // ---- The hero ----
+  // Computes the hero's stats from the saves (or the dungeon run's equipment) and shows
+  // them; deals level 1's cards where the stats call does.
+  void setCurrentdata();
+  // A number over the hero: a damage down-left in the offset cycle, or a green heal.
+  void showDamageReceived(int32_t damage, bool isDamage);
+  // The result slots itemIDGet1..4.
+  ResultSlots::Slots resultSlots() const { return {itemIDGet1, itemIDGet2, itemIDGet3, itemIDGet4}; }
+
   // ---- Calls into parts still to be built (game_manager_placeholders.cpp) ----
-  void setCurrentdata();       // the hero's stats; deals level 1's cards where the stats call does
   void setAnimationAbility();  // deals the level's cards
   void setRareMonsterAndChest();
   void GameOver();

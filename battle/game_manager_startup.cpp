@@ -35,11 +35,13 @@ void GameManager::findReferences() {
 }
 
 void GameManager::start() {
-  // The engine runs 50 frames a second already. Both records are read before anything
-  // is written, so a damaged file stops the battle with nothing changed.
+  // The engine runs 50 frames a second already. The records the battle reads are read
+  // before anything is written, so a damaged file stops the battle with nothing changed
+  // (the owned list only to check it: the stats read it again when they are computed).
   findReferences();
   const PlayerData player = SaveSystem::LoadPlayer();
   skills_ = SaveSystem::LoadSkill();
+  SaveSystem::LoadItemOwn();
 
   setPrefText(PrefKey::previousScreen, "battle");
   if (goldText) goldText->text = "0";
