@@ -2,8 +2,12 @@
 // the controller and the actors (with the components they are used through), the tags
 // the actors and the level engine search for, and the templates the controller places.
 #include "battle/battle_scene.h"
+
+#include <string>
+
 #include "battle/game_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/render/bool_visual.h"
 #include "engine/render/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/curtain_visual.h"
@@ -56,6 +60,27 @@ vel::SceneManifest manifest() {
                             "popupBacktoMenu"})
     m.object(panel);
   m.object<vel::Animator>("dungeonProgressMoveAnimator");
+
+  // The cards and the chosen card.
+  for (int i = 1; i <= 5; ++i) {
+    const std::string n = std::to_string(i);
+    m.object<vel::Image, vel::Button>("randomCard" + n)
+        .object<vel::Animator>("cardFrontAnimator" + n)
+        .object<vel::Animator, vel::Image, vel::BoolVisual>("cardBackAnimator" + n);
+  }
+  m.object("tutorial5Card").object<vel::Animator>("popupCardChoosenAnimator").object<vel::Image>("ChoosenCardView");
+  m.object<vel::Text>("selectedCardAbility").object<vel::Image, vel::Button>("buttonRedraw");
+  m.object<vel::Button>("buttonChoosenCardOK").object<vel::Button>("buttonAdsNotReadyOK");
+
+  // The results.
+  for (const char* text : {"EarnedBattleResultExpText", "EarnedBattleResultGoldText", "EarnedBattleResultGemText",
+                           "levelUpCurrentText", "levelUpNewText", "totalGetShard"})
+    m.object<vel::Text>(text);
+  for (int i = 1; i <= 4; ++i)
+    for (const char* image : {"itemGetBox", "itemGetEquip", "itemGetType"})
+      m.object<vel::Image>(image + std::to_string(i));
+  for (int i = 1; i <= 3; ++i) m.object<vel::Animator, vel::Image, vel::BoolVisual>("starCompletion" + std::to_string(i));
+  m.object<vel::Image, vel::Button>("buttonNextStage").object<vel::Image>("imageBGShard").object<vel::Image>("imageShard");
   m.object<vel::Animator, vel::CurtainVisual>("loadingWindowAnimator");
   for (const GameManager::TextField& label : GameManager::wakeUpLabels()) m.object<vel::Text>(std::string(label.name));
 

@@ -16,8 +16,11 @@ void buildWorld(vel::Scene& scene, GameManager& gm, const playfield::SceneGeomet
 // The canvas: the playfield's texts and card slots, every panel and popup with its
 // labels, the loading curtain.
 void buildInterface(vel::Scene& scene, GameManager& gm);
-// Inside the results panel: the win and the lose panels with their buttons; the
-// hero's body in the level-up popup.
+// Inside the card popup: the five cards and the hint; the chosen-card popup's parts.
+void buildCardPopups(GameManager& gm);
+// Inside the results panel: the earnings, the found items' boxes, the event shards, the
+// win panel (stars, next stage) and the lose panel with their buttons; in the level-up
+// popup the hero's body and his levels.
 void buildResults(GameManager& gm);
 
 // Helpers of the canvas's builders. A panel's rows run down from its top.

@@ -46,11 +46,9 @@ struct Panel {
 const std::vector<Panel>& panels() {
   static const std::vector<Panel> kPanels = {
       {"transitionLevelPanel", &GM::transitionLevelPanel, {}, {}},
-      {"popupSelectAbility",
-       &GM::popupSelectAbility,
-       {460, 520},
-       {"textTitleSelectCard", "textTutorialSelectCard", "textButtonAbilityReSelect"}},
-      {"PopupChoosenCard", &GM::PopupChoosenCard, {400, 400}, {"textButtonOK"}},
+      // The cards, the hint and the chosen card: battle_scene_cards.cpp.
+      {"popupSelectAbility", &GM::popupSelectAbility, {460, 520}, {"textTitleSelectCard"}},
+      {"PopupChoosenCard", &GM::PopupChoosenCard, {400, 400}, {}},
       {"popupTutorial", &GM::popupTutorial, {480, 260}, {}},
       {"popupRareMonster", &GM::popupRareMonster, {440, 300}, {"textRareMonsterTitle", "textRareMonsterDesc"}},
       {"popupDungeonProgress", &GM::popupDungeonProgress, {460, 260}, {"textPopUpProgressDungeonName"}},
@@ -73,10 +71,8 @@ const std::vector<Panel>& panels() {
        &GM::popupEnergyNotEnough,
        {420, 300},
        {"textTitleNotEnoughtEnergy", "", "", "textButtonNotEnoughOk"}},
-      {"popupWaitAds",
-       &GM::popupWaitAds,
-       {420, 300},
-       {"textTitleAdsNotReady", "textDescAdsNotReady", "textButtonAdsNotReady"}},
+      // Row 3 holds its OK.
+      {"popupWaitAds", &GM::popupWaitAds, {420, 300}, {"textTitleAdsNotReady", "textDescAdsNotReady"}},
       {"popupBacktoMenu",
        &GM::popupBacktoMenu,
        {420, 280},
@@ -176,6 +172,8 @@ void buildPanelParts(GameManager& gm) {
   gm.dungeonProgressMoveAnimator = &move;
   gm.buttonFreeRetryNext = &labelledButton(gm, *gm.popupEnergyNotEnough, "buttonFreeRetryNext", "textButtonFree", 2,
                                            gm.popupEnergyNotEnough->getComponent<vel::RectTransform>()->sizeDelta.x);
+  labelledButton(gm, *gm.popupWaitAds, "buttonAdsNotReadyOK", "textButtonAdsNotReady", 3,
+                 gm.popupWaitAds->getComponent<vel::RectTransform>()->sizeDelta.x, &GM::closePopupWaitAds);
 }
 
 void buildCurtain(GameManager& gm, vel::GameObject& canvas) {
@@ -190,14 +188,17 @@ void buildCurtain(GameManager& gm, vel::GameObject& canvas) {
 }  // namespace
 
 void buildInterface(vel::Scene& s, GameManager& gm) {
-  gm.abilityCardBase = sprite(BattleSpritePaths::kAbilityCardBase);
-  gm.buttonDisabled = sprite(BattleSpritePaths::kButtonDisabled);
+  for (const BattleSpritePaths::NamedPicture& p : BattleSpritePaths::namedPictures())
+    gm.pictures[std::string(p.field)] = sprite(p.path);
+  gm.abilityCardBase = gm.picture("abilityCardBase");
+  gm.buttonDisabled = gm.picture("buttonDisabled");
   auto& canvas = s.createObject("Canvas");
   canvas.addComponent<vel::Canvas>();
   canvas.addComponent<vel::RectTransform>().stretch();
   buildPlayfieldTexts(gm, canvas);
   for (const Panel& panel : panels()) buildPanel(gm, canvas, panel);
   buildPanelParts(gm);
+  buildCardPopups(gm);
   buildResults(gm);
   buildCurtain(gm, canvas);
 }

@@ -5,7 +5,6 @@
 #include "battle/game_manager.h"
 #include "battle/hit_points.h"
 #include "battle/skill_icons.h"
-#include "engine/core/analytics.h"
 
 namespace {
 
@@ -32,12 +31,7 @@ void GameManager::UpdateLives(int32_t changeInLives) {
     playSource(audioBattleLOSE);
     GameOver();
     gameEnable = false;
-    vel::analytics().event("battle", {{"condition", "lose"},
-                                      {"location", gameLocation},
-                                      {"stage", gameStage},
-                                      {"level", gameLevel},
-                                      {"star", 0},
-                                      {"charLv", level}});
+    sendBattleEvent("lose", 0);
   }
   if (hpText) hpText->text = std::to_string(hp);
   isHeal = false;

@@ -14,13 +14,6 @@ void GameManager::placeholder(std::string_view name, std::string args) {
   placeholders_.record(name, std::move(args), scene().engine().sceneTime());
 }
 
-// Ability cards, level clear, the battle's end and results.
-void GameManager::setAnimationAbility() { placeholder("setAnimationAbility"); }
-void GameManager::UpdateNumberOfBricks() { placeholder("UpdateNumberOfBricks"); }
-void GameManager::gameOverBossDefeat() { placeholder("gameOverBossDefeat"); }
-void GameManager::GameOver() { placeholder("GameOver"); }
-void GameManager::ExecuteRedrawCard() { placeholder("ExecuteRedrawCard"); }
-
 // Bricks, chest loot and the rare-monster and chest placement.
 void GameManager::setRareMonsterAndChest() { placeholder("setRareMonsterAndChest"); }
 int32_t GameManager::getDropItemfromChest(std::string_view brickID) {

@@ -30,7 +30,6 @@ vel::SpriteRef itemPicture(int32_t id, std::string_view category) {
 
 class BattleHero : public BattleSceneTest {
  protected:
-  playfield::BattleLink& link() { return *scene().findObjectOfType<playfield::BattleLink>(); }
   // The damage boxes on the field, oldest first.
   std::vector<vel::GameObject*> boxes() {
     std::vector<vel::GameObject*> out;
@@ -124,26 +123,23 @@ TEST_F(BattleHero, HitsHealsTheReviveRescueAndTheLossAsTheActorsReportThem) {
   seconds(0.5);
   EXPECT_TRUE(boxes().empty()) << "each number lasts half a second";
 
-  EXPECT_TRUE(events.named("battle").empty());
+  EXPECT_TRUE(sent(events, "battle").empty());
   link().UpdateLives(-50);  // "Revive" is spent: this one loses
   EXPECT_EQ(gm.hp, 0);
   EXPECT_EQ(text("hpText"), "0");
   EXPECT_FALSE(gm.gameEnable);
-  EXPECT_TRUE(gm.losePanel->activeSelf());
-  EXPECT_FALSE(gm.winPanel->activeSelf());
+  EXPECT_TRUE(shown("gameOverPanel"));
+  EXPECT_TRUE(shown("losePanel"));
+  EXPECT_FALSE(shown("winPanel"));
   EXPECT_TRUE(gm.audioBattleLOSE->isPlaying());
-  EXPECT_EQ(gm.placeholderCalls().count("GameOver"), 1);
   link().UpdateLives(-3);
   link().UpdateLives(10);
   EXPECT_EQ(gm.hp, 0) << "after the loss every change is ignored";
-  const auto battle = events.named("battle");
-  ASSERT_EQ(battle.size(), 1u);
-  EXPECT_EQ(battle[0].values, (vel::AnalyticsValues{{"condition", std::string("lose")},
-                                                    {"location", std::string("forest")},
-                                                    {"stage", int64_t{3}},
-                                                    {"level", int64_t{1}},
-                                                    {"star", int64_t{0}},
-                                                    {"charLv", int64_t{1}}}));
+  // The payout before it raised the character level.
+  EXPECT_EQ(sent(events, "battle"), (std::vector<std::string>{"battle condition=\"lose\" location=\"forest\" stage=3 "
+                                                               "level=1 star=0 charLv=" +
+                                                               std::to_string(gm.level)}));
+  EXPECT_GT(gm.level, 1);
 }
 
 TEST_F(BattleHero, WhilePlayIsStoppedOnlyAChangeFlaggedAsAHealCounts) {

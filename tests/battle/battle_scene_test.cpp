@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/battle_sprite_paths.h"
 #include "data/save_files.h"
 #include "engine/base/log.h"
 #include "engine/core/scene_manifest.h"
@@ -108,6 +109,38 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
       {"charShadow", gm.gl->charShadow.get()},
   };
   for (const auto& [name, o] : named) bound.emplace_back(name, o);
+  // The cards, the chosen card and the results.
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i + 1);
+    bound.emplace_back("randomCard" + n, of(gm.randomCard[i]));
+    bound.emplace_back("cardFrontAnimator" + n, of(gm.cardFrontAnimator[i]));
+    bound.emplace_back("cardBackAnimator" + n, of(gm.cardBackAnimator[i]));
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    bound.emplace_back("itemGetBox" + n, of(gm.itemGetBox[i]));
+    bound.emplace_back("itemGetEquip" + n, of(gm.itemGetEquip[i]));
+    bound.emplace_back("itemGetType" + n, of(gm.itemGetType[i]));
+  }
+  for (std::size_t i = 0; i < 3; ++i)
+    bound.emplace_back("starCompletion" + std::to_string(i + 1), of(gm.starCompletion[i]));
+  const std::pair<const char*, const vel::GameObject*> results[] = {
+      {"tutorial5Card", gm.tutorial5Card},
+      {"popupCardChoosenAnimator", of(gm.popupCardChoosenAnimator)},
+      {"ChoosenCardView", of(gm.ChoosenCardView)},
+      {"selectedCardAbility", of(gm.selectedCardAbility)},
+      {"buttonRedraw", of(gm.buttonRedraw)},
+      {"EarnedBattleResultExpText", of(gm.EarnedBattleResultExpText)},
+      {"EarnedBattleResultGoldText", of(gm.EarnedBattleResultGoldText)},
+      {"EarnedBattleResultGemText", of(gm.EarnedBattleResultGemText)},
+      {"levelUpCurrentText", of(gm.levelUpCurrentText)},
+      {"levelUpNewText", of(gm.levelUpNewText)},
+      {"buttonNextStage", of(gm.buttonNextStage)},
+      {"imageBGShard", gm.imageBGShard},
+      {"imageShard", of(gm.imageShard)},
+      {"totalGetShard", of(gm.totalGetShard)},
+  };
+  for (const auto& [name, o] : results) bound.emplace_back(name, o);
   const std::vector<std::string> listed = BattleScene::manifest().objectNames();
   for (const auto& [name, o] : bound) {
     SCOPED_TRACE(name);
@@ -122,6 +155,9 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
                            gm.hpBar100, gm.hpBar10})
     EXPECT_NE(s, nullptr);
   for (vel::SpriteRef s : gm.skillIconSprites) EXPECT_NE(s, nullptr);
+  for (const BattleSpritePaths::NamedPicture& p : BattleSpritePaths::namedPictures())
+    EXPECT_NE(gm.picture(p.field), nullptr) << p.field;
+  EXPECT_EQ(gm.picture("noSuchPicture"), nullptr);
   for (vel::SpriteRef s : gm.monsterAttackSprites) EXPECT_NE(s, nullptr);
   for (const vel::TemplateRef& t :
        {gm.halloweenObj, gm.chineseObj, gm.halloweenMonster, gm.chineseMonster, gm.damageBox, gm.skillIcon})

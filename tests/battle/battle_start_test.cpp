@@ -17,10 +17,7 @@ std::string environmentOf(std::string_view key) {
   return row ? std::string(Tables::kEnvironmentObjects[row->environment]) : "";
 }
 
-class BattleStart : public BattleSceneTest {
- protected:
-  bool cardsDealt() { return gm().placeholderCalls().count("setAnimationAbility") > 0; }
-};
+class BattleStart : public BattleSceneTest {};
 
 TEST_F(BattleStart, EachWayIntoABattleStartsItsModeWithItsLabelLayoutAndScheduledSteps) {
   struct Case {
