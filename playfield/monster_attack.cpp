@@ -40,8 +40,10 @@ void MonsterScript::patrol() {
 }
 
 void MonsterScript::monsterAttackFire() {
+  BattleLink* link = battle();
+  if (link == nullptr) return;
   fireVolley(MonsterAttackPattern::mainVolley(monsterID));
-  const BattleState& state = battle()->battle();
+  const BattleState& state = link->battle();
   if (const auto delay = MonsterAttackPattern::followUpDelay(monsterID, state.gameLocation, state.gameStage))
     invoke("launch2ndAttack", *delay);
 }
