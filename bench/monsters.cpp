@@ -2,7 +2,7 @@
 // one frame of 30 monsters running their attack timers and patrols with 90 shots in
 // flight (the engine's whole frame; its counters give the physics step's share); one hit that leaves the monster
 // alive (its number, HP bar and hit animation; it reads no file); and one death, whose
-// cost is the quest file's load and save, beside "SaveQuest" alone.
+// cost is the quest file's load and save, against "SaveQuest" alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -106,27 +106,30 @@ void BM_MonsterHit(benchmark::State& state) {
 // A fixed count: the untimed frames between the batches would otherwise run for minutes.
 BENCHMARK(BM_MonsterHit)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
+// A death and a "SaveQuest" alone, in turn, so both meet the same disk: the counter
+// "death_per_save" is their ratio.
 void BM_MonsterDeath(benchmark::State& state) {
   MonsterBench b;
   b.battle->state.gameEnable = false;
+  double deaths = 0, saves = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     auto& m = b.monster("slimeBig", {0, 1, 0});  // a rare kill with a quest count; no soul
     m.dropChance = 0;
-    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
     m.MonsterDamage(m.hp, "pet");
-    state.PauseTiming();
+    const double death = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(death);
+    deaths += death;
+    const QuestData quest = SaveSystem::LoadQuest();
+    start = std::chrono::steady_clock::now();
+    SaveSystem::SaveQuest(quest.progress, quest.other);
+    saves += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     b.engine.step();
-    state.ResumeTiming();
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["save_quest_us"] = saves / n * 1e6;
+  state.counters["death_per_save"] = deaths / saves;
 }
-BENCHMARK(BM_MonsterDeath)->Iterations(400)->Unit(benchmark::kMicrosecond);
-
-void BM_SaveQuestAlone(benchmark::State& state) {
-  MonsterBench b;
-  const QuestData quest = SaveSystem::LoadQuest();
-  for (auto _ : state) SaveSystem::SaveQuest(quest.progress, quest.other);
-}
-BENCHMARK(BM_SaveQuestAlone)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonsterDeath)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
