@@ -11,6 +11,7 @@
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
 #include "title/cover_scene.h"
+#include "title/quest_scene.h"
 #include "worldmap/world_scene.h"
 
 namespace app {
@@ -50,6 +51,8 @@ void buildBattle(vel::Scene& s) {
 
 void buildWorld(vel::Scene& s) { buildWorldScene(s, commonSceneObjects(s)); }
 
+void buildQuest(vel::Scene& s) { buildQuestScene(s, commonSceneObjects(s)); }
+
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
@@ -59,6 +62,7 @@ struct GameScene {
 constexpr GameScene kScenes[] = {
     {kTitleScene, buildTitle, coverSceneManifest},
     {kWorldScene, buildWorld, worldSceneManifest},
+    {kQuestScene, buildQuest, questSceneManifest},
     {kPlaceholderScene, buildPlaceholder, nullptr},
     {BattleScene::kName, buildBattle, BattleScene::manifest},
 };

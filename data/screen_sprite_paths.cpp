@@ -45,16 +45,31 @@ constexpr FieldSprite kWorldMap[] = {
     {"decorationShadow", "Sprite/WorldMap/decoration_shadow", "box", "#303038", ""},
 };
 
+constexpr FieldSprite kQuest[] = {
+    {"buttonDisable", "Sprite/Quest/button_disable", "box", "grey", ""},
+    {"buttonEnable", "Sprite/Quest/button_enable", "box", "#3ca05a", ""},
+    {"typeBall", "Sprite/Quest/type_ball", "ball", "white", ""},
+    {"typeSoul", "Sprite/Quest/type_soul", "soul", "white", ""},
+    {"typeShield", "Sprite/Quest/type_shield", "shield", "white", ""},
+    {"checklist", "Sprite/Quest/checklist", "circle", "#3ca05a", "Done"},
+};
+
+std::string_view pathOf(std::span<const FieldSprite> table, std::string_view field) {
+  for (const FieldSprite& s : table)
+    if (s.field == field) return s.path;
+  return {};
+}
+
 }  // namespace
 
 std::span<const GradeFrame> gradeFrames() { return kGradeFrames; }
 
 std::span<const FieldSprite> worldMapSprites() { return kWorldMap; }
 
-std::string_view worldMapSprite(std::string_view field) {
-  for (const FieldSprite& s : kWorldMap)
-    if (s.field == field) return s.path;
-  return {};
-}
+std::string_view worldMapSprite(std::string_view field) { return pathOf(kWorldMap, field); }
+
+std::span<const FieldSprite> questSprites() { return kQuest; }
+
+std::string_view questSprite(std::string_view field) { return pathOf(kQuest, field); }
 
 }  // namespace ScreenSpritePaths

@@ -1,6 +1,7 @@
 #pragma once
 // Resource paths of the menu screens' own pictures: the grade frames that reward
-// panels put around an item, the title's art and the world map's pictures. The screens
+// panels put around an item, the title's art, the world map's and the quest screen's
+// pictures. The screens
 // bind them to their fields; the stand-in sprite set draws them.
 #include <span>
 #include <string_view>
@@ -40,5 +41,11 @@ struct FieldSprite {
 std::span<const FieldSprite> worldMapSprites();
 // The path of the world-map picture of a field; "" for a field without one.
 std::string_view worldMapSprite(std::string_view field);
+
+// The quest screen's pictures: the claim buttons' two looks, the item-type badges and
+// the claimed checkmark.
+std::span<const FieldSprite> questSprites();
+// The path of the quest-screen picture of a field; "" for a field without one.
+std::string_view questSprite(std::string_view field);
 
 }  // namespace ScreenSpritePaths

@@ -110,6 +110,7 @@ std::vector<Entry> entries() {
       if (l.field == picture.field) line(picture.path, l.shape, l.colour, l.label);
   line(Paths::kCardBack, "box", "brown", "?");
   line(Paths::kStar, "circle", "yellow", "*");
+  for (const auto& s : ScreenSpritePaths::questSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }
 

@@ -87,16 +87,23 @@ TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     named.insert(std::string(path));
     EXPECT_NE(registry.find(path), nullptr) << path;
   }
-  // The world map's pictures, each drawn as its table says.
-  for (const auto& s : ScreenSpritePaths::worldMapSprites()) {
-    named.insert(std::string(s.path));
-    auto sprite = registry.find(s.path);
-    ASSERT_NE(sprite, nullptr) << s.field;
-    EXPECT_EQ(sprite->shape, s.shape) << s.field;
-    EXPECT_EQ(sprite->colourName, s.colour) << s.field;
-    EXPECT_EQ(ScreenSpritePaths::worldMapSprite(s.field), s.path);
+  // The world map's and the quest screen's pictures, each drawn as its table says.
+  const struct {
+    std::span<const ScreenSpritePaths::FieldSprite> table;
+    std::string_view (*pathOf)(std::string_view);
+  } screens[] = {{ScreenSpritePaths::worldMapSprites(), ScreenSpritePaths::worldMapSprite},
+                 {ScreenSpritePaths::questSprites(), ScreenSpritePaths::questSprite}};
+  for (const auto& screen : screens) {
+    for (const auto& s : screen.table) {
+      named.insert(std::string(s.path));
+      auto sprite = registry.find(s.path);
+      ASSERT_NE(sprite, nullptr) << s.field;
+      EXPECT_EQ(sprite->shape, s.shape) << s.field;
+      EXPECT_EQ(sprite->colourName, s.colour) << s.field;
+      EXPECT_EQ(screen.pathOf(s.field), s.path);
+    }
+    EXPECT_EQ(screen.pathOf("noSuchField"), "");
   }
-  EXPECT_EQ(ScreenSpritePaths::worldMapSprite("noSuchField"), "");
   // The pictures the battle's rules name, each with its own path (the grade frames are the screens').
   std::set<std::string_view> namedPaths;
   for (const auto& picture : BattleSpritePaths::namedPictures()) {
