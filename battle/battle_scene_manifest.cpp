@@ -4,9 +4,11 @@
 #include "battle/battle_scene.h"
 #include "battle/game_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/curtain_visual.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "playfield/content_paths.h"
 #include "playfield/level_tables.h"
@@ -28,11 +30,13 @@ vel::SceneManifest manifest() {
   for (const char* wall :
        {"wallMainLeft", "wallMainRight", "wallMainUpper", "wallUpper", "bottom", "leftShield", "rightShield"})
     m.object<vel::BoxCollider>(wall).tag(wall);
-  m.object<playfield::PaddleScript, vel::BoxCollider>("paddle").tag("paddle");
+  m.object<playfield::PaddleScript>("paddle").object("ballRest");
+  m.object<vel::RigidBody, vel::BoxCollider, vel::SpriteRenderer>("shield").tag("paddle");
   m.object<vel::SpriteRenderer>("indicator").object<vel::SpriteRenderer>("laserIndicator");
   m.object<vel::Animator, vel::SpriteRenderer>("animatorPaddleChar").object<vel::SpriteRenderer>("charShadow");
   m.object<playfield::BallScript, vel::RigidBody, vel::CircleCollider>("ball").tag("ball");
-  m.object<playfield::BallShadowScript, vel::RigidBody>("ballShadow");
+  m.object<vel::Trail>("trail").object<vel::SpriteRenderer>("ballBlink");
+  m.object<playfield::BallShadowScript, vel::RigidBody>("ballShadow").object<vel::Trail>("trailShadow");
   m.object<vel::SpriteRenderer, vel::Animator>("houses").object<vel::SpriteRenderer>("bubble");
   for (std::string_view slot : playfield::LevelTables::kTerrainSlots)
     m.object<vel::SpriteRenderer>(std::string(slot)).tag(std::string(slot));
@@ -42,7 +46,7 @@ vel::SceneManifest manifest() {
   // The canvas.
   m.object<vel::Text>("stageLevelText").object<vel::Text>("goldText").object<vel::Text>("textPopUpProgressDungeonName");
   for (const char* slot : {"selectedAbility1", "selectedAbility2", "selectedAbility3"}) m.object<vel::Image>(slot);
-  for (const char* button : {"buttonRevive", "buttonDoubleReward", "buttonFreeRetryNext"})
+  for (const char* button : {"buttonRevive", "buttonDoubleReward", "buttonFreeRetryNext", "buttonThrow"})
     m.object<vel::Image, vel::Button>(button);
   m.object("transitionLevelPanel").object<vel::Animator>("animatorTransitionLevel");
   for (const char* panel : {"popupSelectAbility", "PopupChoosenCard", "popupTutorial", "popupRareMonster",
@@ -59,10 +63,14 @@ vel::SceneManifest manifest() {
   for (const GameManager::SourceField& effect : GameManager::effectSources())
     m.object<vel::AudioSource>(std::string(effect.name));
 
-  // Templates the controller places.
+  // Templates the controller places, and the ball's drops.
   for (std::string_view path : {playfield::ContentPaths::kHalloweenObj, playfield::ContentPaths::kChineseObj,
                                 playfield::ContentPaths::kHalloweenMonster, playfield::ContentPaths::kChineseMonster,
-                                playfield::LevelTables::kFallbackLayout})
+                                playfield::LevelTables::kFallbackLayout, playfield::ContentPaths::kBrickExplosion,
+                                playfield::ContentPaths::kDropLife, playfield::ContentPaths::kDropEventGold,
+                                playfield::ContentPaths::kDropEventGem, playfield::ContentPaths::kDropEventItem,
+                                playfield::ContentPaths::kCoinEffect, playfield::ContentPaths::kChestDisplay,
+                                playfield::ContentPaths::kSmoke})
     m.templatePath(std::string(path));
   return m;
 }

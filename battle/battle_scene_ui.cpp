@@ -148,6 +148,12 @@ void buildPlayfieldTexts(GameManager& gm, vel::GameObject& canvas) {
     image.raycastTarget = false;
     gm.*slots[i] = &image;
   }
+  // The throw button, in the lower right corner: the main ball's throw request.
+  auto& toss = vel::uiElement(canvas, "buttonThrow", {-20, 14}, {96, 56}, {1, 0});
+  toss.addComponent<vel::Image>().colour = kButtonColour;
+  auto& throwButton = toss.addComponent<vel::Button>();
+  if (auto* paddle = canvas.scene().findObjectOfType<playfield::PaddleScript>())
+    throwButton.onClick.add(*paddle, &playfield::PaddleScript::clickChangeDirrection);
   auto& swipe = vel::uiElement(canvas, "textTutorialSwipe", {0, 220}, {480, 60}, {0.5f, 0});
   gm.textTutorialSwipe = &vel::uiLabel(swipe, kLabelSize, vel::Colour::white());
   swipe.setActive(false);
