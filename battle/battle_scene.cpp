@@ -19,6 +19,7 @@
 #include "playfield/content_paths.h"
 #include "playfield/content_sprites.h"
 #include "playfield/level_tables.h"
+#include "playfield/rare_monster_table.h"
 #include "services/service_objects.h"
 
 namespace BattleScene {
@@ -261,6 +262,19 @@ void buildAudio(vel::Scene& s, GameManager& gm) {
   }
 }
 
+// The chest bricks with their pictures by location, the rare monsters and their pictures.
+void bindChestsAndRareMonsters(GameManager& gm) {
+  namespace Paths = playfield::ContentPaths;
+  gm.chestNormal = vel::findTemplate(Paths::kChestNormal);
+  gm.chestSilver = vel::findTemplate(Paths::kChestSilver);
+  gm.chestGold = vel::findTemplate(Paths::kChestGold);
+  for (const auto& picture : playfield::ContentSprites::chestPictures())
+    gm.chestPictures[picture.field] = sprite(picture.path);
+  for (const auto& picture : playfield::ContentSprites::rarePictures()) gm.rarePictures[picture.field] = sprite(picture.path);
+  for (const auto& row : playfield::RareMonsterTable::rows())
+    gm.rareTemplates[std::string(row.templateField)] = vel::findTemplate(Paths::rareMonster(row.monsterID));
+}
+
 }  // namespace
 
 void buildWorld(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
@@ -276,6 +290,7 @@ void buildWorld(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   gm.chineseObj = vel::findTemplate(playfield::ContentPaths::kChineseObj);
   gm.halloweenMonster = vel::findTemplate(playfield::ContentPaths::kHalloweenMonster);
   gm.chineseMonster = vel::findTemplate(playfield::ContentPaths::kChineseMonster);
+  bindChestsAndRareMonsters(gm);
 }
 
 void build(vel::Scene& s) {

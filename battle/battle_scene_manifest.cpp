@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "playfield/content_paths.h"
 #include "playfield/level_tables.h"
+#include "playfield/rare_monster_table.h"
 #include "services/ad_unity_engine.h"
 
 namespace BattleScene {
@@ -53,7 +54,7 @@ vel::SceneManifest manifest() {
                             "popupDungeonProgress", "loadLevelRandomEquip", "popupSelectRandomSoul", "gameOverPanel",
                             "popupLvUp", "popupEnergyNotEnough", "popupWaitAds", "popupBacktoMenu"})
     m.object(panel);
-  m.object<vel::Animator>("dungeonProgressMoveAnimator");
+  m.object<vel::Animator>("dungeonProgressMoveAnimator").object<vel::Image>("imageRareMonster");
   m.object<vel::Animator, vel::CurtainVisual>("loadingWindowAnimator");
   for (const GameManager::TextField& label : GameManager::wakeUpLabels()) m.object<vel::Text>(std::string(label.name));
 
@@ -70,8 +71,11 @@ vel::SceneManifest manifest() {
                                 playfield::ContentPaths::kDropLife, playfield::ContentPaths::kDropEventGold,
                                 playfield::ContentPaths::kDropEventGem, playfield::ContentPaths::kDropEventItem,
                                 playfield::ContentPaths::kCoinEffect, playfield::ContentPaths::kChestDisplay,
-                                playfield::ContentPaths::kSmoke})
+                                playfield::ContentPaths::kSmoke, playfield::ContentPaths::kChestNormal,
+                                playfield::ContentPaths::kChestSilver, playfield::ContentPaths::kChestGold})
     m.templatePath(std::string(path));
+  for (const auto& row : playfield::RareMonsterTable::rows())
+    m.templatePath(playfield::ContentPaths::rareMonster(row.monsterID));
   return m;
 }
 

@@ -159,13 +159,16 @@ void buildPlayfieldTexts(GameManager& gm, vel::GameObject& canvas) {
   swipe.setActive(false);
 }
 
-// What the panels hold besides their labels: the animators, the dungeon's name, the
-// buttons whose picture the battle greys.
+// What the panels hold besides their labels: the animators, the rare monster's picture,
+// the dungeon's name, the buttons whose picture the battle greys.
 void buildPanelParts(GameManager& gm) {
   auto& transition = vel::uiFill(*gm.transitionLevelPanel, "animatorTransitionLevel").addComponent<vel::Animator>();
   transition.setBool("isStart", false);
   transition.setBool("isActive", false);
   gm.animatorTransitionLevel = &transition;
+  auto& rare = vel::uiElement(*gm.popupRareMonster, "imageRareMonster", {0, -70}, {100, 100});
+  rare.addComponent<vel::Image>().raycastTarget = false;
+  gm.imageRareMonster = &rare;
   gm.textPopUpProgressDungeonName =
       gm.popupDungeonProgress->findChild("textPopUpProgressDungeonName")->getComponent<vel::Text>();
   auto& move = vel::uiFill(*gm.popupDungeonProgress, "dungeonProgressMoveAnimator").addComponent<vel::Animator>();

@@ -9,9 +9,11 @@
 // phase), game_manager_startup.cpp (wake-up and start-up), game_manager_levels.cpp
 // (building and presenting levels, seasonal placements), game_manager_music.cpp,
 // game_manager_pause.cpp (the back key, pause and resume, the ads-not-ready popup),
-// game_manager_sounds.cpp, game_manager_fields.cpp (the tables of labels and sources)
-// and game_manager_placeholders.cpp (calls into parts still to be built).
+// game_manager_sounds.cpp, game_manager_fields.cpp (the tables of labels and sources),
+// game_manager_chests.cpp (chest loot, the chest and rare-monster placement) and
+// game_manager_placeholders.cpp (calls into parts still to be built).
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -176,6 +178,19 @@ class GameManager : public vel::Behaviour,
   vel::Text* textTutorialSwipe = nullptr;
   vel::Text* textTutorialSelectCard = nullptr;
 
+  // ---- Chests and rare monsters on a stage's last level (game_manager_chests.cpp) ----
+  vel::ObjectRef chestPosition;  // the level's first "chestPos", where a chest is created
+  vel::ObjectRef rarePosition;   // its second "rareMonPos" (else the first), where a rare monster is
+  vel::TemplateRef chestNormal;  // the three chest bricks
+  vel::TemplateRef chestSilver;
+  vel::TemplateRef chestGold;
+  // By field name: the 21 chest pictures ("chestNormalGrassland" ... "chestGoldCave"), the 15
+  // rare-monster templates ("slimeBig" ... "metalSlimeBig") and their pictures ("slimeBigImage" ...).
+  std::map<std::string, vel::SpriteRef, std::less<>> chestPictures;
+  std::map<std::string, vel::TemplateRef, std::less<>> rareTemplates;
+  std::map<std::string, vel::SpriteRef, std::less<>> rarePictures;
+  vel::GameObject* imageRareMonster = nullptr;  // the picture inside the rare-monster popup (an Image)
+
   // Where the battle's rules take their draws: the game stream in play.
   vel::DrawSource* draws = &vel::gameDraws();
 
@@ -266,10 +281,13 @@ class GameManager : public vel::Behaviour,
   void ExecuteFreeRetryStage() override;
   void QuitBattleAfterInterstitial() override;
 
+  // ---- Chests and rare monsters ----
+  // A chest or a rare monster on the level just built (level 3 only; one draw on every call).
+  void setRareMonsterAndChest();
+
   // ---- Calls into parts still to be built (game_manager_placeholders.cpp) ----
   void setCurrentdata();       // the hero's stats; deals level 1's cards where the stats call does
   void setAnimationAbility();  // deals the level's cards
-  void setRareMonsterAndChest();
   void GameOver();
   void hideStartTutorial();                                  // the tutorial's first step
   void buttonDialogClick();                                  // the tutorial's next line

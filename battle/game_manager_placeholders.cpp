@@ -49,13 +49,6 @@ void GameManager::gameOverBossDefeat() { placeholder("gameOverBossDefeat"); }
 void GameManager::GameOver() { placeholder("GameOver"); }
 void GameManager::ExecuteRedrawCard() { placeholder("ExecuteRedrawCard"); }
 
-// Bricks, chest loot and the rare-monster and chest placement.
-void GameManager::setRareMonsterAndChest() { placeholder("setRareMonsterAndChest"); }
-int32_t GameManager::getDropItemfromChest(std::string_view brickID) {
-  placeholder("getDropItemfromChest", quoted(brickID));
-  return 1;
-}
-
 // Results actions, leaving the battle, the dungeon offer and the tutorial dialogue.
 void GameManager::hideStartTutorial() { placeholder("hideStartTutorial"); }
 void GameManager::buttonDialogClick() { placeholder("buttonDialogClick"); }

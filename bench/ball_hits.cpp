@@ -1,9 +1,10 @@
 // The main ball's two brick hits in a playfield of 100 bricks: a hit the brick survives
-// (its damage number and sound) and a hit that destroys an ordinary brick (the drop rule
-// with its burst, coin effect and level-clear request), against the recording stand-in
-// of the battle controller. The third is one physics step of the same playfield (the
-// ball flying among the bricks), to compare the hits with. Neither hit reads or
-// writes a file: the skills come from the battle's snapshot, the preferences from memory.
+// (its hit burst and animation, damage number and sound) and a hit that destroys an
+// ordinary brick (the drop rule with its burst, coin effect and level-clear request),
+// against the recording stand-in of the battle controller. The third is one physics step
+// of the same playfield (the ball flying among the bricks), to compare the hits with.
+// Neither hit reads or writes a file: the skills come from the battle's snapshot, the
+// preferences from memory.
 #include <benchmark/benchmark.h>
 
 #include <vector>

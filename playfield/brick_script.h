@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/draw_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -35,6 +36,9 @@ class BrickScript : public vel::Behaviour {
   float posDamage = 0.1f;       // offset of the next damage number: 0.1, 0.2 or 0.3
   vel::TemplateRef eventGiftBox;  // the Christmas gift box brick
   int32_t gifFlag = 0;          // which event position the next gift box goes to
+
+  // Where fire's kill takes its loot draws: the game stream in play.
+  vel::DrawSource* draws = &vel::gameDraws();
 
   void awake() override;
   void start() override;

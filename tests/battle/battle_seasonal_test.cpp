@@ -42,22 +42,24 @@ TEST_F(Seasonal, EachMonthPlacesItsObjectsOnTheLevelsItNames) {
     int month;
     const char* location;
     int32_t step;
-    std::vector<int> draws;               // the monster draw of level 2, when one is made
+    // The draws of levels 2 and 3: the chest draw of each (99: none), the monster draw of
+    // level 2 when one is made, and level 3's rare-monster draw (99: none).
+    std::vector<int> draws;
     std::vector<std::string> onLevel[3];  // what stands on levels 1, 2 and 3
   };
   const Case cases[] = {
-      {10, "grassland", 5, {49}, {{"halloweenObj"}, {"halloweenMonster"}, {"halloweenObj"}}},
-      {11, "cave", 4, {50}, {{"halloweenObj"}, {"halloweenMonster"}, {"halloweenObj"}}},
-      {2, "river", 5, {51}, {{"chineseObj"}, {}, {"chineseObj"}}},
-      {2, "forest", 5, {1}, {{"chineseObj"}, {"chineseMonster"}, {"chineseObj"}}},
+      {10, "grassland", 5, {99, 49, 99, 99}, {{"halloweenObj"}, {"halloweenMonster"}, {"halloweenObj"}}},
+      {11, "cave", 4, {99, 50, 99, 99}, {{"halloweenObj"}, {"halloweenMonster"}, {"halloweenObj"}}},
+      {2, "river", 5, {99, 51, 99, 99}, {{"chineseObj"}, {}, {"chineseObj"}}},
+      {2, "forest", 5, {99, 1, 99, 99}, {{"chineseObj"}, {"chineseMonster"}, {"chineseObj"}}},
       // October's object may come to "metal" on level 3; nothing else there.
-      {10, "metal", 5, {}, {{}, {}, {"halloweenObj"}}},
-      {11, "metal", 5, {}, {{}, {}, {}}},
-      {2, "metal", 5, {}, {{}, {}, {}}},
+      {10, "metal", 5, {99, 99, 99}, {{}, {}, {"halloweenObj"}}},
+      {11, "metal", 5, {99, 99, 99}, {{}, {}, {}}},
+      {2, "metal", 5, {99, 99, 99}, {{}, {}, {}}},
       // Only above tutorial step 3, and only in the three months.
-      {10, "grassland", 3, {}, {{}, {}, {}}},
-      {12, "grassland", 5, {}, {{}, {}, {}}},
-      {9, "snow", 5, {}, {{}, {}, {}}},
+      {10, "grassland", 3, {99, 99, 99}, {{}, {}, {}}},
+      {12, "grassland", 5, {99, 99, 99}, {{}, {}, {}}},
+      {9, "snow", 5, {99, 99, 99}, {{}, {}, {}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.month) + " " + c.location + " step " + std::to_string(c.step));
@@ -89,7 +91,7 @@ TEST_F(Seasonal, AnObjectStandsFreeAtTheFirstMarkerAndTakesTheHerosShadow) {
   EXPECT_EQ(heroShadow->path, "Sprite/Battle/playerShadow_DESERT");
   EXPECT_EQ(shadow->getComponent<vel::SpriteRenderer>()->sprite, heroShadow);
 
-  vel::ScriptedDraws draws({50});
+  vel::ScriptedDraws draws({99, 50});  // no chest there; then the monster
   nextLevel(draws);
   vel::GameObject* monster = scene().find("chineseMonster");
   ASSERT_NE(monster, nullptr);
@@ -111,7 +113,9 @@ TEST_F(Seasonal, ALayoutWithoutTheMarkerGetsNothingButItsOwnLevel) {
                           }));
   }
   GameManager& gm = load({.location = "grassland", .stage = 7, .month = 10});
-  vel::ScriptedDraws draws({20});  // the draw is made; there is nowhere to put the monster
+  // The monster draw is made (20), there is nowhere to put the monster; the chest and
+  // rare-monster draws find no marker either.
+  vel::ScriptedDraws draws({99, 20, 99, 99});
   nextLevel(draws);
   nextLevel(draws);
   EXPECT_EQ(placed(), std::vector<std::string>{});

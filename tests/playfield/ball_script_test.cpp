@@ -200,11 +200,13 @@ TEST_F(Ball, ABrickHitDealsTheDamageWithCriticalAndTheEventBricksTakeOne) {
   const Case cases[] = {
       {"stone", 3, 0, {99, 99}, true, 0, 3,
        {"getBrickExplodeColor(stone)", "UpdateNumberOfBricks()", "playDestroyBrick()"}},
-      {"stone", 4, 0, {}, false, 1, 3, {"playBounceBrick()"}},
-      {"stone", 7, 1, {5}, false, 1, 6, {"respawnSkillIcon(spd2)", "playBounceBrick()"}},
-      {"stone", 7, 1, {6}, false, 4, 3, {"playBounceBrick()"}},
+      // A surviving brick asks for the colour of its hit burst.
+      {"stone", 4, 0, {}, false, 1, 3, {"getBrickExplodeColor(stone)", "playBounceBrick()"}},
+      {"stone", 7, 1, {5}, false, 1, 6,
+       {"respawnSkillIcon(spd2)", "getBrickExplodeColor(stone)", "playBounceBrick()"}},
+      {"stone", 7, 1, {6}, false, 4, 3, {"getBrickExplodeColor(stone)", "playBounceBrick()"}},
       {"christmasbox", 2, 1, {5}, false, 1, 1,
-       {"respawnSkillIcon(spd2)", "playBounceMonster()", "playBounceBrick()"}},
+       {"respawnSkillIcon(spd2)", "playBounceMonster()", "getBrickExplodeColor(christmasbox)", "playBounceBrick()"}},
       {"easterEgg2", 1, 0, {10}, true, 0, 1,
        {"playBounceMonster()", "getBrickExplodeColor(easterEgg2)", "UpdateNumberOfBricks()", "playDestroyBrick()"}},
       {"chestSilver", 2, 0, {}, true, -1, 3,
@@ -229,6 +231,42 @@ TEST_F(Ball, ABrickHitDealsTheDamageWithCriticalAndTheEventBricksTakeOne) {
     EXPECT_EQ(t.battle->calls, c.calls);
     const bool critical = c.criticalLevel > 0 && c.draws.front() == 5;
     EXPECT_EQ(t.ball->skillCount1, critical ? 0 : 5) << "the counter grows at every hit that is not critical";
+  }
+}
+
+TEST_F(Ball, ATreeTakesOneAHitAndDropsAGiftBoxAtEachFifthHitLeftAndWhenDestroyed) {
+  for (const char* id : {"christmastree", "easterBasket"}) {
+    SCOPED_TRACE(id);
+    BallField t;
+    for (int i = 0; i < 5; ++i) {
+      auto& marker = t.scene.createObject("eventObjectPos");
+      marker.setTag("eventObjectPos");
+      marker.transform().setPosition({-2.0f + static_cast<float>(i), 3.5f, 0});
+    }
+    const vel::ObjectRef tree(&t.brick(id, 10, {0, 0.5f}).gameObject());
+    auto hitsLeft = [&] { return tree->getComponent<playfield::BrickScript>()->hitsToBreak; };
+    auto giftBoxes = [&] {
+      int n = 0;
+      for (const char* box : {"christmasbox", "BrickEventEasterEgg1", "BrickEventEasterEgg2"})
+        n += static_cast<int>(t.named(box).size());
+      return n;
+    };
+    auto hit = [&](const char* until) {
+      t.battle->calls.clear();
+      t.fly({0, -0.3f}, {0, 1});
+      ASSERT_TRUE(t.until(until));
+    };
+    hit("playBounceBrick");
+    EXPECT_EQ(hitsLeft(), 9);
+    EXPECT_EQ(giftBoxes(), 0);
+    tree->getComponent<playfield::BrickScript>()->hitsToBreak = 6;
+    hit("playBounceBrick");
+    EXPECT_EQ(hitsLeft(), 5);
+    EXPECT_EQ(giftBoxes(), 1);
+    tree->getComponent<playfield::BrickScript>()->hitsToBreak = 1;
+    hit("playDestroyBrick");
+    EXPECT_FALSE(tree);
+    EXPECT_EQ(giftBoxes(), 2);
   }
 }
 
