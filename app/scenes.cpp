@@ -11,6 +11,7 @@
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
 #include "title/cover_scene.h"
+#include "worldmap/world_scene.h"
 
 namespace app {
 namespace {
@@ -47,6 +48,8 @@ void buildBattle(vel::Scene& s) {
   BattleScene::build(s);
 }
 
+void buildWorld(vel::Scene& s) { buildWorldScene(s, commonSceneObjects(s)); }
+
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
@@ -55,6 +58,7 @@ struct GameScene {
 
 constexpr GameScene kScenes[] = {
     {kTitleScene, buildTitle, coverSceneManifest},
+    {kWorldScene, buildWorld, worldSceneManifest},
     {kPlaceholderScene, buildPlaceholder, nullptr},
     {BattleScene::kName, buildBattle, BattleScene::manifest},
 };
@@ -63,6 +67,7 @@ constexpr GameScene kScenes[] = {
 
 void registerGameScenes(vel::Engine& engine) {
   registerMenuHeaderTemplate();
+  registerWorldMapTemplates();
   for (const GameScene& scene : kScenes) {
     if (scene.manifest)
       engine.registerScene(std::string(scene.name), scene.build, scene.manifest());

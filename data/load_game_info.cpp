@@ -11,6 +11,7 @@
 #include "data/save_files.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_loading.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void LoadGameInfo::loadGameInfoData() {
   UpdateEnergy();
 }
 
-void LoadGameInfo::goToShop() { vel::Engine::current().loadScene(kShopScene); }
+void LoadGameInfo::goToShop() { vel::loadSceneIfRegistered(vel::Engine::current(), kShopScene); }
 
 void LoadGameInfo::Load() {
   totalEnergy = SaveSystem::LoadPlayer().energy;

@@ -52,7 +52,7 @@ class LoadGameInfo : public vel::Behaviour {
 
   // Refreshes gold and gems from the saved player, then Load() and UpdateEnergy().
   void loadGameInfoData();
-  // Bound to the shop button: loads "ShopScene".
+  // Bound to the shop button: loads "ShopScene" (while the game has none: a warning).
   void goToShop();
   // totalEnergy from the saved player; with a full bar (at or above maxEnergy)
   // "sys_nextEnergyTime" becomes now; then both times from their keys.

@@ -9,8 +9,52 @@ constexpr GradeFrame kGradeFrames[] = {
     {"gradePurple", "5", "Sprite/UI/grade_purple"},
 };
 
+constexpr FieldSprite kWorldMap[] = {
+    // The stage painter (worldmap/engine_stage.h); the first three are set but not used.
+    {"tilesBlank", "Sprite/WorldMap/tiles_blank", "blank", "white", ""},
+    {"stageEnable", "Sprite/WorldMap/stage_enable", "box", "green", ""},
+    {"stageDisable", "Sprite/WorldMap/stage_disable", "box", "grey", ""},
+    {"stageStar0", "Sprite/WorldMap/stage_star_0", "box", "#4a4a58", "0/3"},
+    {"stageStar1", "Sprite/WorldMap/stage_star_1", "box", "#b07a3a", "1/3"},
+    {"stageStar2", "Sprite/WorldMap/stage_star_2", "box", "#b8c0c8", "2/3"},
+    {"stageStar3", "Sprite/WorldMap/stage_star_3", "box", "#f0c830", "3/3"},
+    {"stageCircleDisable", "Sprite/WorldMap/stage_circle_disable", "circle", "#707078", ""},
+    {"stageCircleEnable", "Sprite/WorldMap/stage_circle_enable", "circle", "#f4a03c", ""},
+    // The controller's pictures (worldmap/touch_controller_menu_stage.h).
+    {"buttonDisable", "Sprite/WorldMap/button_disable", "box", "grey", ""},
+    {"buttonEnable", "Sprite/WorldMap/button_enable", "box", "#3ca05a", ""},
+    {"iconBall", "Sprite/WorldMap/icon_ball", "ball", "white", ""},
+    {"iconShield", "Sprite/WorldMap/icon_shield", "shield", "white", ""},
+    {"iconSoul", "Sprite/WorldMap/icon_soul", "soul", "white", ""},
+    {"blank", "Sprite/WorldMap/blank", "blank", "white", ""},
+    {"objectHalloween", "Sprite/WorldMap/object_halloween", "circle", "orange", "Pumpkin"},
+    {"objectChristmas", "Sprite/WorldMap/object_christmas", "circle", "#2f8f4a", "Fir"},
+    {"objectCNY", "Sprite/WorldMap/object_cny", "circle", "red", "Lantern"},
+    {"objectEaster", "Sprite/WorldMap/object_easter", "circle", "purple", "Egg"},
+    {"boxYellow", "Sprite/WorldMap/box_yellow", "frame", "yellow", ""},
+    // The map's art.
+    {"mapGrassland", "Sprite/WorldMap/map_grassland", "picture", "#7cc25c", ""},
+    {"mapForest", "Sprite/WorldMap/map_forest", "picture", "#3f7f46", ""},
+    {"mapRiver", "Sprite/WorldMap/map_river", "picture", "#4a8fc8", ""},
+    {"mapDesert", "Sprite/WorldMap/map_desert", "picture", "#d9b060", ""},
+    {"mapSnow", "Sprite/WorldMap/map_snow", "picture", "#d8e8f4", ""},
+    {"mapGraveyard", "Sprite/WorldMap/map_graveyard", "picture", "#6a6080", ""},
+    {"mapCave", "Sprite/WorldMap/map_cave", "picture", "#7a5a44", ""},
+    {"locationFlag", "Sprite/WorldMap/location_flag", "box", "red", ""},
+    {"cloudCover", "Sprite/WorldMap/cloud", "box", "#e8ecf4", "Locked"},
+    {"decorationShadow", "Sprite/WorldMap/decoration_shadow", "box", "#303038", ""},
+};
+
 }  // namespace
 
 std::span<const GradeFrame> gradeFrames() { return kGradeFrames; }
+
+std::span<const FieldSprite> worldMapSprites() { return kWorldMap; }
+
+std::string_view worldMapSprite(std::string_view field) {
+  for (const FieldSprite& s : kWorldMap)
+    if (s.field == field) return s.path;
+  return {};
+}
 
 }  // namespace ScreenSpritePaths

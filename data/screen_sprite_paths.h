@@ -1,7 +1,7 @@
 #pragma once
 // Resource paths of the menu screens' own pictures: the grade frames that reward
-// panels put around an item, and the title's art. The screens bind them to their
-// fields; the stand-in sprite set draws them.
+// panels put around an item, the title's art and the world map's pictures. The screens
+// bind them to their fields; the stand-in sprite set draws them.
 #include <span>
 #include <string_view>
 
@@ -23,5 +23,22 @@ inline constexpr std::string_view kCoverBackground = "Sprite/Cover/cover_backgro
 inline constexpr std::string_view kStoryPicture = "Sprite/Cover/story_scene";
 inline constexpr std::string_view kHeroFigure = "Sprite/Cover/char_hero";
 inline constexpr std::string_view kFairyFigure = "Sprite/Cover/char_fairy";
+
+// A picture that a screen binds to a field of its components (or places as its art),
+// with the look of its stand-in (engine/render/sprite_registry.h).
+struct FieldSprite {
+  std::string_view field;
+  std::string_view path;
+  std::string_view shape;
+  std::string_view colour;
+  std::string_view label;
+};
+
+// The world map's pictures: the stage painter's circles and stars, the controller's
+// button looks, item-type badges, seasonal decorations and frame, and the map's art
+// (a backdrop per location, the flags, the cloud, the decorations' shadow).
+std::span<const FieldSprite> worldMapSprites();
+// The path of the world-map picture of a field; "" for a field without one.
+std::string_view worldMapSprite(std::string_view field);
 
 }  // namespace ScreenSpritePaths

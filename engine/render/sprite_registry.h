@@ -9,8 +9,9 @@
 //
 //   path <TAB> shape <TAB> colour <TAB> label
 //
-// where shape says how to draw it ("shield", "ball", "soul", "body", ...), colour
-// is a palette name (see parseColour) or #rrggbb, and label is a short caption.
+// where shape says how to draw it ("shield", "ball", "soul", "body", ...; "blank" draws
+// nothing), colour is a palette name (see parseColour) or #rrggbb, and label is a
+// short caption.
 // Empty lines and lines starting with '#' are ignored.
 #include <cstdint>
 #include <filesystem>

@@ -154,6 +154,7 @@ void Painter::item(const DrawItem& d) {
       const Colour fill = ofSprite(*d.sprite) * d.colour;
       const Colour edge = darker(fill, 0.55f);
       const std::string& kind = d.sprite->shape;
+      if (kind == "blank") break;  // an empty picture: nothing at all
       if (kind == "ball" || kind == "circle") {
         shape(circle({0, 0}, 0.5f), d, fill);
         shape(circle({-0.15f, 0.15f}, 0.12f, 12), d, Colour{1, 1, 1, 0.35f * fill.a});

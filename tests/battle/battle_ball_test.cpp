@@ -33,7 +33,6 @@ class BattleBall : public BattleSceneTest {
   vel::RigidBody& ballBody() { return *gm().ballScript->rb; }
   vel::Vec2 ballAt() { return gm().ballScript->transform().position().xy(); }
   float aimShown() { return object("indicator").transform().localRotation(); }
-  int calls(std::string_view name) { return gm().placeholderCalls().count(name); }
   void pressJump() {
     input().keyDown("space");
     frames(1);
@@ -80,14 +79,15 @@ TEST_F(BattleBall, AReleaseThrowsAlongTheShownAimAndTheBallBreaksBricksUntilItIs
 
   // With the paddle kept under it, it breaks bricks; kept away from it, it falls out.
   input().touchDown(0, screenAt(0));
-  for (int i = 0; i < 60 * 50 && (scene().countWithTag("brick") == bricksAtStart || calls("UpdateGold") == 0); ++i) {
+  for (int i = 0; i < 60 * 50 && (scene().countWithTag("brick") == bricksAtStart || g.earnedGold == 0); ++i) {
     input().touchMove(0, screenAt(ballAt().x));
     frames(1);
   }
   ASSERT_LT(scene().countWithTag("brick"), bricksAtStart);
-  EXPECT_EQ(calls("UpdateNumberOfBricks"), bricksAtStart - scene().countWithTag("brick"));
-  EXPECT_GE(calls("UpdateGold"), 1) << "the gold a broken brick paid";
+  EXPECT_GT(g.earnedGold, 0) << "the gold a broken brick paid";
+  EXPECT_EQ(text("goldText"), std::to_string(g.earnedGold));
   ASSERT_TRUE(g.ballScript->inPlay);
+  const int32_t hp = g.hp;
   for (int i = 0; i < 60 * 50 && g.ballScript->inPlay; ++i) {
     input().touchMove(0, screenAt(ballAt().x > 0 ? -2 : 2));
     frames(1);
@@ -95,11 +95,8 @@ TEST_F(BattleBall, AReleaseThrowsAlongTheShownAimAndTheBallBreaksBricksUntilItIs
   input().touchCancel(0);
   frames(1);
   ASSERT_FALSE(g.ballScript->inPlay);
-  ASSERT_EQ(calls("UpdateLives"), 1);
-  for (const auto& call : g.placeholderCalls().calls())
-    if (call.name == "UpdateLives") {
-      EXPECT_EQ(call.args, "-2");
-    }
+  EXPECT_EQ(g.hp, hp - 2) << "the stage's damage";
+  EXPECT_EQ(text("hpText"), std::to_string(g.hp));
   EXPECT_TRUE(shown("indicator"));
   EXPECT_FALSE(shown("trail"));
   frames(1);

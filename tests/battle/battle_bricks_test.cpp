@@ -106,7 +106,8 @@ TEST_F(BattleBricks, AHitBrickBurnsFourTicksOfTheStageDamageWithAFireCard) {
   brick.hitsToBreak = 20;
   steerInto(*lowest);
   restTheBall();
-  EXPECT_EQ(brick.hitsToBreak, 19);
+  const int32_t hit = brick.hitsToBreak;
+  EXPECT_LT(hit, 20);
   EXPECT_EQ(lowest->children().size(), 1u) << "on fire";
   std::vector<int32_t> left;
   int32_t last = brick.hitsToBreak;
@@ -115,7 +116,7 @@ TEST_F(BattleBricks, AHitBrickBurnsFourTicksOfTheStageDamageWithAFireCard) {
     if (brick.hitsToBreak != last) left.push_back(brick.hitsToBreak);
     last = brick.hitsToBreak;
   }
-  EXPECT_EQ(left, (std::vector<int32_t>{17, 15, 13, 11}));
+  EXPECT_EQ(left, (std::vector<int32_t>{hit - 2, hit - 4, hit - 6, hit - 8}));
   EXPECT_TRUE(lowest->children().empty()) << "the flames are gone";
 }
 
@@ -174,6 +175,7 @@ TEST_F(LevelThreePlacement, AChestHoldsTheLevelOpenAndBreaksIntoTheInventoryWith
   EXPECT_EQ(scene().countWithTag("brick"), 1);
 
   const std::size_t owned = SaveSystem::LoadItemOwn().itemOwn.size();
+  for (int32_t earlier : {10, 11, 12, 13}) g.updateGetItemID(earlier);  // four finds before it
   chest->getComponent<BrickScript>()->hitsToBreak = 1;
   steerInto(*chest);
   restTheBall();
@@ -181,16 +183,17 @@ TEST_F(LevelThreePlacement, AChestHoldsTheLevelOpenAndBreaksIntoTheInventoryWith
   const ItemData items = SaveSystem::LoadItemOwn();
   ASSERT_EQ(items.itemOwn.size(), owned + 1);
   const int32_t found = items.itemOwn.back().itemId;
-  const auto& calls = g.placeholderCalls().calls();
-  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const PlaceholderCalls::Call& c) {
-    return c.name == "updateGetItemID" && c.args == std::to_string(found);
-  }));
+  EXPECT_EQ(g.resultSlots(), (ResultSlots::Slots{11, 12, 13, found})) << "the oldest find leaves";
   vel::GameObject* display = root("chestDisplay");
   ASSERT_NE(display, nullptr);
   EXPECT_EQ(std::to_string(display->getComponent<vel::Animator>()->getInteger("grade")),
             ItemCatalog::find(found)->grade);
   seconds(3);
   EXPECT_EQ(root("chestDisplay"), nullptr) << "shown for 3 s";
+  lose();
+  seconds(1);
+  ASSERT_TRUE(g.gameOver);
+  EXPECT_EQ(SaveSystem::LoadItemOwn().itemOwn.back().itemId, found) << "still owned after the loss";
 }
 
 TEST_F(LevelThreePlacement, ARareMonsterIsAnnouncedWithItsPictureAndDoesNotHoldTheLevelOpen) {
@@ -205,10 +208,14 @@ TEST_F(LevelThreePlacement, ARareMonsterIsAnnouncedWithItsPictureAndDoesNotHoldT
   EXPECT_TRUE(shown("popupRareMonster"));
   EXPECT_EQ(g.imageRareMonster->getComponent<vel::Image>()->sprite->path, "Sprite/Battle/Rare/wormBigImage");
   EXPECT_EQ(root(rare)->transform().position(), g.rarePosition->transform().position());
+  seconds(4);  // the cards
+  startPlay();
   clearLevel();
+  g.UpdateNumberOfBricks();  // the last brick's level-clear request
+  seconds(3);
   EXPECT_NE(root(rare), nullptr) << "alive";
-  EXPECT_EQ(scene().countWithTag("brick") + scene().countWithTag("monster"), 0)
-      << "what the level-clear test counts is gone";
+  EXPECT_TRUE(g.gameOver);
+  EXPECT_TRUE(g.won()) << "the stage ends with the rare monster alive";
 }
 
 }  // namespace

@@ -13,6 +13,19 @@ namespace {
 
 using BattleRules::Season;
 
+// A new level's draws: the chest and rare-monster draws (`placement`), the dealing of its
+// cards (seven draws), then the month's draw (`seasonal`).
+std::vector<int> levelDraws(std::vector<int> placement, std::vector<int> seasonal) {
+  std::vector<int> script = std::move(placement);
+  script.insert(script.end(), 7, 0);
+  script.insert(script.end(), seasonal.begin(), seasonal.end());
+  return script;
+}
+// Level 2 draws for the chest (99: none) but places nothing; level 3 of stage 3 draws for
+// the chest and the rare monster (99 each: none).
+const std::vector<int> kLevel2{99};
+const std::vector<int> kLevel3{99, 99};
+
 class Seasonal : public BattleSceneTest {
  protected:
   // The seasonal objects and monsters standing on the playfield, by template name.
@@ -42,36 +55,36 @@ TEST_F(Seasonal, EachMonthPlacesItsObjectsOnTheLevelsItNames) {
     int month;
     const char* location;
     int32_t step;
-    // The draws of levels 2 and 3: the chest draw of each (99: none), the monster draw of
-    // level 2 when one is made, and level 3's rare-monster draw (99: none).
-    std::vector<int> draws;
+    std::vector<int> draws;               // the monster draw of level 2, when one is made
     std::vector<std::string> onLevel[3];  // what stands on levels 1, 2 and 3
   };
   const Case cases[] = {
-      {10, "grassland", 5, {99, 49, 99, 99}, {{"halloweenObj"}, {"halloweenMonster"}, {"halloweenObj"}}},
-      {11, "cave", 4, {99, 50, 99, 99}, {{"halloweenObj"}, {"halloweenMonster"}, {"halloweenObj"}}},
-      {2, "river", 5, {99, 51, 99, 99}, {{"chineseObj"}, {}, {"chineseObj"}}},
-      {2, "forest", 5, {99, 1, 99, 99}, {{"chineseObj"}, {"chineseMonster"}, {"chineseObj"}}},
+      {10, "grassland", 5, {49}, {{"halloweenObj"}, {"halloweenMonster"}, {"halloweenObj"}}},
+      {11, "cave", 4, {50}, {{"halloweenObj"}, {"halloweenMonster"}, {"halloweenObj"}}},
+      {2, "river", 5, {51}, {{"chineseObj"}, {}, {"chineseObj"}}},
+      {2, "forest", 5, {1}, {{"chineseObj"}, {"chineseMonster"}, {"chineseObj"}}},
       // October's object may come to "metal" on level 3; nothing else there.
-      {10, "metal", 5, {99, 99, 99}, {{}, {}, {"halloweenObj"}}},
-      {11, "metal", 5, {99, 99, 99}, {{}, {}, {}}},
-      {2, "metal", 5, {99, 99, 99}, {{}, {}, {}}},
+      {10, "metal", 5, {}, {{}, {}, {"halloweenObj"}}},
+      {11, "metal", 5, {}, {{}, {}, {}}},
+      {2, "metal", 5, {}, {{}, {}, {}}},
       // Only above tutorial step 3, and only in the three months.
-      {10, "grassland", 3, {99, 99, 99}, {{}, {}, {}}},
-      {12, "grassland", 5, {99, 99, 99}, {{}, {}, {}}},
-      {9, "snow", 5, {99, 99, 99}, {{}, {}, {}}},
+      {10, "grassland", 3, {}, {{}, {}, {}}},
+      {12, "grassland", 5, {}, {{}, {}, {}}},
+      {9, "snow", 5, {}, {{}, {}, {}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.month) + " " + c.location + " step " + std::to_string(c.step));
     load({.tutorialSeq = c.step, .location = c.location, .stage = 3, .month = c.month});
     EXPECT_EQ(placed(), c.onLevel[0]);
-    vel::ScriptedDraws draws(c.draws);
-    nextLevel(draws);
+    vel::ScriptedDraws level2(levelDraws(kLevel2, c.draws));
+    nextLevel(level2);
     EXPECT_EQ(placed(), c.onLevel[1]);
-    nextLevel(draws);
+    vel::ScriptedDraws level3(levelDraws(kLevel3, {}));
+    nextLevel(level3);
     EXPECT_EQ(placed(), c.onLevel[2]);
-    EXPECT_EQ(draws.unused(), 0u);
-    for (const auto& range : draws.ranges()) EXPECT_EQ(range, (std::pair<int, int>{1, 101}));
+    EXPECT_EQ(level2.unused() + level3.unused(), 0u);
+    for (std::size_t i = 8; i < level2.ranges().size(); ++i)
+      EXPECT_EQ(level2.ranges()[i], (std::pair<int, int>{1, 101}));
   }
 }
 
@@ -91,7 +104,7 @@ TEST_F(Seasonal, AnObjectStandsFreeAtTheFirstMarkerAndTakesTheHerosShadow) {
   EXPECT_EQ(heroShadow->path, "Sprite/Battle/playerShadow_DESERT");
   EXPECT_EQ(shadow->getComponent<vel::SpriteRenderer>()->sprite, heroShadow);
 
-  vel::ScriptedDraws draws({99, 50});  // no chest there; then the monster
+  vel::ScriptedDraws draws(levelDraws(kLevel2, {50}));
   nextLevel(draws);
   vel::GameObject* monster = scene().find("chineseMonster");
   ASSERT_NE(monster, nullptr);
@@ -113,13 +126,12 @@ TEST_F(Seasonal, ALayoutWithoutTheMarkerGetsNothingButItsOwnLevel) {
                           }));
   }
   GameManager& gm = load({.location = "grassland", .stage = 7, .month = 10});
-  // The monster draw is made (20), there is nowhere to put the monster; the chest and
-  // rare-monster draws find no marker either.
-  vel::ScriptedDraws draws({99, 20, 99, 99});
-  nextLevel(draws);
-  nextLevel(draws);
+  vel::ScriptedDraws level2(levelDraws(kLevel2, {20}));  // the draw is made; there is nowhere to put the monster
+  nextLevel(level2);
+  vel::ScriptedDraws level3(levelDraws(kLevel3, {}));  // and no chest or rare-monster marker either
+  nextLevel(level3);
   EXPECT_EQ(placed(), std::vector<std::string>{});
-  EXPECT_EQ(draws.unused(), 0u);
+  EXPECT_EQ(level2.unused() + level3.unused(), 0u);
   EXPECT_EQ(gm.numberOfBricks, 1);
   EXPECT_EQ(gm.currentLevelIndex, 2);
 }

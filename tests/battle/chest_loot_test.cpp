@@ -156,10 +156,7 @@ TEST_F(ChestPayment, TheItemIsSavedShownInAResultSlotAndGradesFourAndFiveAskForA
     EXPECT_EQ(items.itemOwn.back().id, static_cast<int32_t>(owned));
     EXPECT_FALSE(items.itemOwn.back().isEquip);
     EXPECT_EQ(prefInt(PrefKey::showRate), c.rate ? 1 : 0);
-    const auto& calls = gm.placeholderCalls().calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().name, "updateGetItemID");
-    EXPECT_EQ(calls.back().args, std::to_string(c.itemId));
+    EXPECT_EQ(gm.itemIDGet1, c.itemId) << "in the first result slot";
   }
 }
 
@@ -169,10 +166,9 @@ TEST_F(ChestPayment, ADamagedItemFileStopsThePaymentWithNothingWritten) {
   setPrefInt(PrefKey::showRate, 0);
   vel::ScriptedDraws draws({1, 1, 1});
   gm.draws = &draws;
-  const int before = gm.placeholderCalls().count("updateGetItemID");
   EXPECT_THROW(gm.getDropItemfromChest("chestGold"), SaveFileError);
   EXPECT_EQ(readBytes(file("item.wps")), "not a record");
-  EXPECT_EQ(gm.placeholderCalls().count("updateGetItemID"), before);
+  EXPECT_EQ(gm.itemIDGet1, -1) << "nothing shown that is not in the file";
   EXPECT_EQ(prefInt(PrefKey::showRate), 0);
 }
 

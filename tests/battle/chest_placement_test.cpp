@@ -124,8 +124,13 @@ class Placement : public BattleSceneTest {
                             }
                           }));
   }
-  // Levels 2 and 3 as play reaches them, with these draws for the two placements.
-  void toLevelThree(std::vector<int> values) {
+  // Levels 2 and 3 as play reaches them, with these draws for the two placements (each
+  // level's cards are dealt after it, seven draws).
+  void toLevelThree(std::vector<int> level2, std::vector<int> level3) {
+    std::vector<int> values = std::move(level2);
+    values.insert(values.end(), 7, 0);
+    values.insert(values.end(), level3.begin(), level3.end());
+    values.insert(values.end(), 7, 0);
     draws_ = std::make_unique<vel::ScriptedDraws>(std::move(values));
     gm().draws = draws_.get();
     for (int i = 0; i < 2; ++i) {
@@ -150,7 +155,7 @@ TEST_F(Placement, AChestStandsAtTheChestMarkerWithItsPictureAndCountsAsABrick) {
   layout(1, {{"rareMonPos", {1, 1}}});
   layout(2, {{"chestPos", {0.5f, 2}}, {"chestPos", {-1, 2}}, {"rareMonPos", {1, 1}}});
   GameManager& gm = load({.location = "grassland", .stage = 9});
-  toLevelThree({99, 2});  // level 2's draw, then a gold chest
+  toLevelThree({99}, {2});  // level 2's draw, then a gold chest
   vel::GameObject* chest = placedRoot("chestGold");
   ASSERT_NE(chest, nullptr);
   EXPECT_EQ(chest->transform().position(), origin() + vel::Vec3(0.5f, 2, 0)) << "at the first chestPos";
@@ -172,7 +177,7 @@ TEST_F(Placement, ARareMonsterStandsAtTheSecondRareMarkerOrTheOnlyOneWithItsPict
     for (int i = 0; i < markers; ++i) marks.push_back({"rareMonPos", {static_cast<float>(i), 1}});
     layout(2, marks);
     GameManager& gm = load({.location = "grassland", .stage = 9});
-    toLevelThree({99, 50, 30});  // no chest, the big slime
+    toLevelThree({99}, {50, 30});  // no chest, the big slime
     vel::GameObject* rare = placedRoot("slimeBig");
     ASSERT_NE(rare, nullptr);
     EXPECT_EQ(rare->tag(), "monsterRare");
@@ -192,8 +197,8 @@ TEST_F(Placement, ALayoutWithoutItsMarkerPlacesNothingAndSaysSoAndTheOldLayoutsA
     std::vector<int> draws;
     const char* logged;
   };
-  const Case cases[] = {{"a chest with no chestPos", {99, 1}, "has no chestPos"},
-                        {"a rare monster with no rareMonPos", {99, 50, 1}, "has no rareMonPos"}};
+  const Case cases[] = {{"a chest with no chestPos", {1}, "has no chestPos"},
+                        {"a rare monster with no rareMonPos", {50, 1}, "has no rareMonPos"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     playfield::battleContent();
@@ -202,7 +207,7 @@ TEST_F(Placement, ALayoutWithoutItsMarkerPlacesNothingAndSaysSoAndTheOldLayoutsA
     layout(2, {});
     GameManager& gm = load({.location = "grassland", .stage = 9});
     vel::LogCapture log;
-    toLevelThree(c.draws);
+    toLevelThree({99}, c.draws);
     EXPECT_TRUE(log.contains(c.logged));
     EXPECT_EQ(placedRoot("chestGold"), nullptr);
     EXPECT_EQ(placedRoot("slimeBig"), nullptr);

@@ -87,6 +87,27 @@ TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     named.insert(std::string(path));
     EXPECT_NE(registry.find(path), nullptr) << path;
   }
+  // The world map's pictures, each drawn as its table says.
+  for (const auto& s : ScreenSpritePaths::worldMapSprites()) {
+    named.insert(std::string(s.path));
+    auto sprite = registry.find(s.path);
+    ASSERT_NE(sprite, nullptr) << s.field;
+    EXPECT_EQ(sprite->shape, s.shape) << s.field;
+    EXPECT_EQ(sprite->colourName, s.colour) << s.field;
+    EXPECT_EQ(ScreenSpritePaths::worldMapSprite(s.field), s.path);
+  }
+  EXPECT_EQ(ScreenSpritePaths::worldMapSprite("noSuchField"), "");
+  // The pictures the battle's rules name, each with its own path (the grade frames are the screens').
+  std::set<std::string_view> namedPaths;
+  for (const auto& picture : BattleSpritePaths::namedPictures()) {
+    named.insert(std::string(picture.path));
+    EXPECT_TRUE(namedPaths.insert(picture.path).second) << picture.field;
+    EXPECT_NE(registry.find(picture.path), nullptr) << picture.field;
+  }
+  for (std::string_view path : {BattleSpritePaths::kCardBack, BattleSpritePaths::kStar}) {
+    named.insert(std::string(path));
+    EXPECT_NE(registry.find(path), nullptr) << path;
+  }
   EXPECT_EQ(registry.size(), named.size()) << "the manifest holds a sprite nobody names";
 }
 

@@ -115,7 +115,7 @@ TEST_F(CoverTest, EachTapPlaysTheNextDialogueStepAndTapsWhileTypingDoNothing) {
       EXPECT_EQ(c.chatSeq, seq);
       EXPECT_TRUE(c.dialogDesc->text.starts_with(typedSoFar));
     }
-    while (c.isType) engine->step();
+    while (c.isType) step();
     EXPECT_FALSE(c.soundTyping->isPlaying());
     EXPECT_EQ(c.char1Animator->getBool("isShow"), r.hero);
     EXPECT_EQ(c.char2Animator->getBool("isShow"), r.fairy);
@@ -160,7 +160,7 @@ TEST_F(CoverTest, StartLeavesOnceHoweverOftenAndWhenItIsPressed) {
        [](CoverTest& t) {
          t.runTo(9.0);
          for (int i = 0; i < 7; ++i) {
-           while (t.cover->isType) t.engine->step();
+           while (t.cover->isType) t.step();
            t.tap("ButtonDialog");
          }
          t.tap("buttonStart");
