@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "playfield/battle_content.h"
 #include "playfield/camera_script.h"
@@ -19,6 +20,7 @@
 #include "playfield/content_paths.h"
 #include "playfield/content_sprites.h"
 #include "playfield/level_tables.h"
+#include "playfield/rare_monster_table.h"
 #include "services/service_objects.h"
 
 namespace BattleScene {
@@ -131,24 +133,28 @@ void buildFrame(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   gm.bubble = &bubble;
 }
 
-// The paddle (the shield, tagged "paddle") with the aim and laser indicators above it,
-// the hero with his shadow behind it and the point where his skill icons appear;
+// The paddle with the shield (its child, tagged "paddle": a kinematic box that follows
+// the paddle), the point where the resting ball sits, the aim and laser indicators above
+// it, the hero with his shadow behind it and the point where his skill icons appear;
 // returns the shadow for the level engine.
 vel::GameObject& buildPaddle(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   auto& paddleObject = placed(s, "paddle", {0, g.paddleY});
-  paddleObject.setTag("paddle");
-  auto& body = paddleObject.addComponent<vel::RigidBody>();
+  auto& paddle = paddleObject.addComponent<playfield::PaddleScript>();
+  paddle.leftScreenEdge = g.paddleLeftEdge;
+  paddle.rightScreenEdge = g.paddleRightEdge;
+
+  auto& shieldObject = placed(s, "shield", {0, 0}, &paddleObject);
+  shieldObject.setTag("paddle");
+  auto& body = shieldObject.addComponent<vel::RigidBody>();
   body.setType(vel::BodyType::Kinematic);
   body.setGravityScale(0);
-  auto& shield = paddleObject.addComponent<vel::BoxCollider>();
+  auto& shield = shieldObject.addComponent<vel::BoxCollider>();
   shield.setSize(g.shieldSize);
   shield.setBounciness(1);
   shield.setFriction(0);
   gm.equipedShield =
-      &look(paddleObject, sprite(BattleSpritePaths::kPaddleShield), {g.shieldSize.x, 0.3f}, kPaddleOrder);
-  auto& paddle = paddleObject.addComponent<playfield::PaddleScript>();
-  paddle.leftScreenEdge = g.paddleLeftEdge;
-  paddle.rightScreenEdge = g.paddleRightEdge;
+      &look(shieldObject, sprite(BattleSpritePaths::kPaddleShield), {g.shieldSize.x, 0.3f}, kPaddleOrder);
+  placed(s, "ballRest", g.ballRest, &paddleObject);
 
   auto& indicator = placed(s, "indicator", {0, 0.6f}, &paddleObject);
   look(indicator, sprite(BattleSpritePaths::kAimIndicator), {0.06f, 0.8f}, kPaddleOrder);
@@ -178,20 +184,27 @@ vel::GameObject& buildPaddle(vel::Scene& s, GameManager& gm, const SceneGeometry
   return shadow;
 }
 
-vel::GameObject& trailOf(vel::Scene& s, vel::GameObject& ball, float radius) {
-  auto& trail = placed(s, "trail", {0, -radius}, &ball);
-  look(trail, sprite(BattleSpritePaths::kBall), {radius, radius}, kBallOrder - 1).colour = vel::Colour{1, 1, 1, 0.4f};
+vel::GameObject& trailOf(vel::Scene& s, vel::GameObject& ball, std::string name, float radius) {
+  auto& trail = placed(s, std::move(name), {0, 0}, &ball);
+  auto& streak = trail.addComponent<vel::Trail>();
+  streak.width = 2 * radius;
+  streak.sortingOrder = kBallOrder - 1;
   trail.setActive(false);
   return trail;
 }
 
-// The main ball resting on the paddle, and the shadow ball beside it (its picture stays
-// off until the skill throws it).
+// Slower approaches than this still bounce: a ball grazing a wall or a brick reflects.
+constexpr float kBallBounceThreshold = 0.01f;
+
+// The main ball resting on the paddle with its drop templates, and the shadow ball beside
+// it (its picture stays off until the skill throws it).
 void buildBalls(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
+  namespace Paths = playfield::ContentPaths;
   const vel::Vec2 rest{g.ballRest.x, g.paddleY + g.ballRest.y};
   auto& ballObject = placed(s, "ball", rest);
   ballObject.setTag("ball");
   auto& body = ballObject.addComponent<vel::RigidBody>();
+  body.setMass(1);
   body.setGravityScale(0);
   body.setBullet(true);
   body.setFixedRotation(true);
@@ -199,22 +212,36 @@ void buildBalls(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   circle.setRadius(g.ballRadius);
   circle.setBounciness(1);
   circle.setFriction(0);
+  circle.setBounceThreshold(kBallBounceThreshold);
   const vel::Vec2 ballSize{2 * g.ballRadius, 2 * g.ballRadius};
   gm.equipedBall = &look(ballObject, sprite(BattleSpritePaths::kBall), ballSize, kBallOrder);
+  // BallScript updates after PaddleScript (its execution order): a release throws in the
+  // frame of the release, along the angle the paddle read in that frame.
   auto& ball = ballObject.addComponent<playfield::BallScript>();
-  ball.trail = &trailOf(s, ballObject, g.ballRadius);
+  ball.minimumGapForce = g.minimumGapForce;
+  ball.paddle = s.find("ballRest");
+  ball.trail = &trailOf(s, ballObject, "trail", g.ballRadius);
   auto& blink = placed(s, "ballBlink", {0, 0}, &ballObject);
   look(blink, sprite(BattleSpritePaths::kBall), {3 * g.ballRadius, 3 * g.ballRadius}, kBallOrder - 1).colour =
       vel::Colour{1, 0.9f, 0.3f, 0.6f};
   blink.setActive(false);
   ball.ballBlink = &blink;
+  ball.houseAnimator = gm.houses ? gm.houses->getComponent<vel::Animator>() : nullptr;
+  ball.explosion = vel::findTemplate(Paths::kBrickExplosion);
+  ball.dropLife = vel::findTemplate(Paths::kDropLife);
+  ball.dropEventGold = vel::findTemplate(Paths::kDropEventGold);
+  ball.dropEventGem = vel::findTemplate(Paths::kDropEventGem);
+  ball.dropEventItem = vel::findTemplate(Paths::kDropEventItem);
+  ball.dropCoin = vel::findTemplate(Paths::kCoinEffect);
+  ball.dropItem = vel::findTemplate(Paths::kChestDisplay);
+  ball.smokeEffect = vel::findTemplate(Paths::kSmoke);
 
   auto& shadowObject = placed(s, "ballShadow", {rest.x + 0.2f, rest.y});
   auto& shadowBody = shadowObject.addComponent<vel::RigidBody>();
   shadowBody.setGravityScale(0);
   shadowBody.setFixedRotation(true);
   auto& shadow = shadowObject.addComponent<playfield::BallShadowScript>();
-  shadow.trail = &trailOf(s, shadowObject, g.ballRadius);
+  shadow.trail = &trailOf(s, shadowObject, "trailShadow", g.ballRadius);
   gm.equipedBallShadow = &look(shadowObject, sprite(BattleSpritePaths::kBall), ballSize, kBallOrder);
   gm.equipedBallShadow->setEnabled(false);
 }
@@ -259,6 +286,19 @@ void buildAudio(vel::Scene& s, GameManager& gm) {
   }
 }
 
+// The chest bricks with their pictures by location, the rare monsters and their pictures.
+void bindChestsAndRareMonsters(GameManager& gm) {
+  namespace Paths = playfield::ContentPaths;
+  gm.chestNormal = vel::findTemplate(Paths::kChestNormal);
+  gm.chestSilver = vel::findTemplate(Paths::kChestSilver);
+  gm.chestGold = vel::findTemplate(Paths::kChestGold);
+  for (const auto& picture : playfield::ContentSprites::chestPictures())
+    gm.chestPictures[picture.field] = sprite(picture.path);
+  for (const auto& picture : playfield::ContentSprites::rarePictures()) gm.rarePictures[picture.field] = sprite(picture.path);
+  for (const auto& row : playfield::RareMonsterTable::rows())
+    gm.rareTemplates[std::string(row.templateField)] = vel::findTemplate(Paths::rareMonster(row.monsterID));
+}
+
 }  // namespace
 
 void buildWorld(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
@@ -274,6 +314,7 @@ void buildWorld(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   gm.chineseObj = vel::findTemplate(playfield::ContentPaths::kChineseObj);
   gm.halloweenMonster = vel::findTemplate(playfield::ContentPaths::kHalloweenMonster);
   gm.chineseMonster = vel::findTemplate(playfield::ContentPaths::kChineseMonster);
+  bindChestsAndRareMonsters(gm);
 }
 
 void build(vel::Scene& s) {

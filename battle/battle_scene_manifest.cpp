@@ -7,14 +7,17 @@
 
 #include "battle/game_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/bool_visual.h"
 #include "engine/render/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/curtain_visual.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "playfield/camera_script.h"
 #include "playfield/content_paths.h"
 #include "playfield/level_tables.h"
+#include "playfield/rare_monster_table.h"
 #include "services/ad_unity_engine.h"
 
 namespace BattleScene {
@@ -33,12 +36,14 @@ vel::SceneManifest manifest() {
   for (const char* wall :
        {"wallMainLeft", "wallMainRight", "wallMainUpper", "wallUpper", "bottom", "leftShield", "rightShield"})
     m.object<vel::BoxCollider>(wall).tag(wall);
-  m.object<playfield::PaddleScript, vel::BoxCollider, vel::SpriteRenderer>("paddle").tag("paddle");
+  m.object<playfield::PaddleScript>("paddle").object("ballRest");
+  m.object<vel::RigidBody, vel::BoxCollider, vel::SpriteRenderer>("shield").tag("paddle");
   m.object<vel::SpriteRenderer>("indicator").object<vel::SpriteRenderer>("laserIndicator");
   m.object<vel::Animator>("animatorPaddleChar").object<vel::SpriteRenderer>("charShadow");
   m.object<vel::SpriteRenderer, vel::Animator>("mainChar").object("skillPos");
   m.object<playfield::BallScript, vel::RigidBody, vel::CircleCollider, vel::SpriteRenderer>("ball").tag("ball");
-  m.object<playfield::BallShadowScript, vel::RigidBody, vel::SpriteRenderer>("ballShadow");
+  m.object<vel::Trail>("trail").object<vel::SpriteRenderer>("ballBlink");
+  m.object<playfield::BallShadowScript, vel::RigidBody, vel::SpriteRenderer>("ballShadow").object<vel::Trail>("trailShadow");
   m.object<vel::SpriteRenderer, vel::Animator>("houses").object<vel::SpriteRenderer>("bubble");
   for (std::string_view slot : playfield::LevelTables::kTerrainSlots)
     m.object<vel::SpriteRenderer>(std::string(slot)).tag(std::string(slot));
@@ -51,7 +56,7 @@ vel::SceneManifest manifest() {
   for (const char* image : {"selectedAbility1", "selectedAbility2", "selectedAbility3", "showEquipedShield",
                             "showEquipedBall", "panelEquipedArmorLvup"})
     m.object<vel::Image>(image);
-  for (const char* button : {"buttonRevive", "buttonDoubleReward", "buttonFreeRetryNext"})
+  for (const char* button : {"buttonRevive", "buttonDoubleReward", "buttonFreeRetryNext", "buttonThrow"})
     m.object<vel::Image, vel::Button>(button);
   m.object("transitionLevelPanel").object<vel::Animator>("animatorTransitionLevel");
   for (const char* panel : {"popupSelectAbility", "PopupChoosenCard", "popupTutorial", "popupRareMonster",
@@ -59,7 +64,7 @@ vel::SceneManifest manifest() {
                             "winPanel", "losePanel", "popupLvUp", "popupEnergyNotEnough", "popupWaitAds",
                             "popupBacktoMenu"})
     m.object(panel);
-  m.object<vel::Animator>("dungeonProgressMoveAnimator");
+  m.object<vel::Animator>("dungeonProgressMoveAnimator").object<vel::Image>("imageRareMonster");
 
   // The cards and the chosen card.
   for (int i = 1; i <= 5; ++i) {
@@ -90,12 +95,19 @@ vel::SceneManifest manifest() {
   for (const GameManager::SourceField& effect : GameManager::effectSources())
     m.object<vel::AudioSource>(std::string(effect.name));
 
-  // Templates the controller places.
+  // Templates the controller places, and the ball's drops.
   for (std::string_view path : {playfield::ContentPaths::kDamageBox, playfield::ContentPaths::kSkillIcon,
                                 playfield::ContentPaths::kHalloweenObj, playfield::ContentPaths::kChineseObj,
                                 playfield::ContentPaths::kHalloweenMonster, playfield::ContentPaths::kChineseMonster,
-                                playfield::LevelTables::kFallbackLayout})
+                                playfield::LevelTables::kFallbackLayout, playfield::ContentPaths::kBrickExplosion,
+                                playfield::ContentPaths::kDropLife, playfield::ContentPaths::kDropEventGold,
+                                playfield::ContentPaths::kDropEventGem, playfield::ContentPaths::kDropEventItem,
+                                playfield::ContentPaths::kCoinEffect, playfield::ContentPaths::kChestDisplay,
+                                playfield::ContentPaths::kSmoke, playfield::ContentPaths::kChestNormal,
+                                playfield::ContentPaths::kChestSilver, playfield::ContentPaths::kChestGold})
     m.templatePath(std::string(path));
+  for (const auto& row : playfield::RareMonsterTable::rows())
+    m.templatePath(playfield::ContentPaths::rareMonster(row.monsterID));
   return m;
 }
 

@@ -153,18 +153,27 @@ void buildPlayfieldTexts(GameManager& gm, vel::GameObject& canvas) {
   }
   gm.showEquipedShield = &corner("showEquipedShield", -92, {1, 0});
   gm.showEquipedBall = &corner("showEquipedBall", -30, {1, 0});
+  // The throw button, above them: the main ball's throw request.
+  auto& toss = vel::uiElement(canvas, "buttonThrow", {-20, 84}, {118, 48}, {1, 0});
+  toss.addComponent<vel::Image>().colour = kButtonColour;
+  auto& throwButton = toss.addComponent<vel::Button>();
+  if (auto* paddle = canvas.scene().findObjectOfType<playfield::PaddleScript>())
+    throwButton.onClick.add(*paddle, &playfield::PaddleScript::clickChangeDirrection);
   auto& swipe = vel::uiElement(canvas, "textTutorialSwipe", {0, 220}, {480, 60}, {0.5f, 0});
   gm.textTutorialSwipe = &vel::uiLabel(swipe, kLabelSize, vel::Colour::white());
   swipe.setActive(false);
 }
 
-// What the panels hold besides their labels: the animators, the dungeon's name, the
-// buttons whose picture the battle greys.
+// What the panels hold besides their labels: the animators, the rare monster's picture,
+// the dungeon's name, the buttons whose picture the battle greys.
 void buildPanelParts(GameManager& gm) {
   auto& transition = vel::uiFill(*gm.transitionLevelPanel, "animatorTransitionLevel").addComponent<vel::Animator>();
   transition.setBool("isStart", false);
   transition.setBool("isActive", false);
   gm.animatorTransitionLevel = &transition;
+  auto& rare = vel::uiElement(*gm.popupRareMonster, "imageRareMonster", {0, -70}, {100, 100});
+  rare.addComponent<vel::Image>().raycastTarget = false;
+  gm.imageRareMonster = &rare;
   gm.textPopUpProgressDungeonName =
       gm.popupDungeonProgress->findChild("textPopUpProgressDungeonName")->getComponent<vel::Text>();
   auto& move = vel::uiFill(*gm.popupDungeonProgress, "dungeonProgressMoveAnimator").addComponent<vel::Animator>();

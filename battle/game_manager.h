@@ -15,6 +15,7 @@
 // cards), game_manager_ads.cpp (the battle's rewarded-video request),
 // game_manager_level_clear.cpp (the level-clear test, the dungeon stage change, the boss's
 // end), game_manager_battle_end.cpp (the win, the payout, the stars, the results panel),
+// game_manager_chests.cpp (chest loot, the chest and rare-monster placement),
 // game_manager_sounds.cpp,
 // game_manager_fields.cpp (the tables of labels, sources and pictures) and
 // game_manager_placeholders.cpp (calls into parts still to be built).
@@ -278,6 +279,19 @@ class GameManager : public vel::Behaviour,
   vel::Text* textTutorialSwipe = nullptr;
   vel::Text* textTutorialSelectCard = nullptr;
 
+  // ---- Chests and rare monsters on a stage's last level (game_manager_chests.cpp) ----
+  vel::ObjectRef chestPosition;  // the level's first "chestPos", where a chest is created
+  vel::ObjectRef rarePosition;   // its second "rareMonPos" (else the first), where a rare monster is
+  vel::TemplateRef chestNormal;  // the three chest bricks
+  vel::TemplateRef chestSilver;
+  vel::TemplateRef chestGold;
+  // By field name: the 21 chest pictures ("chestNormalGrassland" ... "chestGoldCave"), the 15
+  // rare-monster templates ("slimeBig" ... "metalSlimeBig") and their pictures ("slimeBigImage" ...).
+  std::map<std::string, vel::SpriteRef, std::less<>> chestPictures;
+  std::map<std::string, vel::TemplateRef, std::less<>> rareTemplates;
+  std::map<std::string, vel::SpriteRef, std::less<>> rarePictures;
+  vel::GameObject* imageRareMonster = nullptr;  // the picture inside the rare-monster popup (an Image)
+
   // Where the battle's rules take their draws: the game stream in play.
   vel::DrawSource* draws = &vel::gameDraws();
 
@@ -429,8 +443,11 @@ class GameManager : public vel::Behaviour,
   void continueAfterRevive();
   bool won() const { return won_; }
 
-  // ---- Calls into parts still to be built (game_manager_placeholders.cpp) ----
+  // ---- Chests and rare monsters ----
+  // A chest or a rare monster on the level just built (level 3 only; one draw on every call).
   void setRareMonsterAndChest();
+
+  // ---- Calls into parts still to be built (game_manager_placeholders.cpp) ----
   void hideStartTutorial();                                  // the tutorial's first step
   void buttonDialogClick();                                  // the tutorial's next line
   void hideStartLoadTransitionLevelPanelShowChooseWeapon();  // a dungeon run's start

@@ -6,19 +6,8 @@
 #include "battle/game_manager.h"
 #include "engine/core/engine.h"
 
-namespace {
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-}  // namespace
-
 void GameManager::placeholder(std::string_view name, std::string args) {
   placeholders_.record(name, std::move(args), scene().engine().sceneTime());
-}
-
-// Bricks, chest loot and the rare-monster and chest placement.
-void GameManager::setRareMonsterAndChest() { placeholder("setRareMonsterAndChest"); }
-int32_t GameManager::getDropItemfromChest(std::string_view brickID) {
-  placeholder("getDropItemfromChest", quoted(brickID));
-  return 1;
 }
 
 // Results actions, leaving the battle, the dungeon offer and the tutorial dialogue.

@@ -6,7 +6,9 @@
 #include "engine/render/animator.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
+#include "playfield/brick_script.h"
 #include "playfield/content_sprites.h"
+#include "playfield/drop_script.h"
 #include "playfield/monster_attack_script.h"
 #include "playfield/monster_script.h"
 
@@ -130,6 +132,7 @@ void brick(vel::GameObject& o, const BrickRecord& r) {
   look(o, r.sprite, r.size, kBrickOrder);
   animator(o, AnimatorRecord{{"isHit"}, {}});
   o.addComponent<RecordOf<BrickRecord>>(r);
+  o.addComponent<BrickScript>();
   if (r.hpBar) hpBar(o, r.size.y / 2);
   if (r.shadow) shadow(o, r.size.y / 2);
 }
@@ -188,6 +191,7 @@ void pickup(vel::GameObject& o, const PickupRecord& r) {
   collider(o, r.collider, true);
   look(o, r.sprite, r.size, kPickupOrder);
   o.addComponent<RecordOf<PickupRecord>>(r);
+  o.addComponent<DropScript>().speed = r.speed;
 }
 
 void petShot(vel::GameObject& o, const PetShotRecord& r) {

@@ -18,8 +18,8 @@ inline constexpr int kEffectOrder = 7;
 inline constexpr int kHpBarOrder = 8;
 
 // The brick: tag "brick", a static box (bounciness 1, friction 0), its sprite, an animator
-// with "isHit"; the tree and basket get the HP bar as child 0, the seasonal objects a child
-// tagged "monsterShadow".
+// with "isHit" and its BrickScript; the tree and basket get the HP bar as child 0, the
+// seasonal objects a child tagged "monsterShadow".
 void brick(vel::GameObject& o, const BrickRecord& r);
 // The monster: its tag, a kinematic body with its collider, its sprite, its own animator
 // when the record names one (in its family's slot of MonsterScript), its MonsterScript
@@ -34,7 +34,7 @@ void boss(vel::GameObject& core, const BossRecord& r);
 void shot(vel::GameObject& o, const ShotRecord& r);
 // A volley: a plain root with its shots as children, in order.
 void volley(vel::GameObject& root, const VolleyRecord& r);
-// A pickup: its tag, a kinematic body with a trigger, its sprite.
+// A pickup: its tag, a kinematic body with a trigger, its sprite, the DropScript that lets it fall.
 void pickup(vel::GameObject& o, const PickupRecord& r);
 // The pet's shot: a kinematic body with a trigger, its sprite.
 void petShot(vel::GameObject& o, const PetShotRecord& r);

@@ -315,6 +315,9 @@ class Reader {
       g.paddleY = f.number("y");
       g.paddleLeftEdge = f.number("leftEdge");
       g.paddleRightEdge = f.number("rightEdge");
+      if (!(g.paddleLeftEdge < g.paddleRightEdge))
+        throw Failure{"the paddle's left edge " + ContentText::formatFloat(g.paddleLeftEdge) +
+                      " is not below its right edge " + ContentText::formatFloat(g.paddleRightEdge)};
     } else if (item == "shield") {
       g.shieldSize = f.vec2("size");
       g.ballRest = f.vec2("ballRest");

@@ -221,7 +221,11 @@ class Validator {
     rule(g.paddleLeftEdge - g.shieldSize.x / 2 >= field.left() - 1e-4f &&
              g.paddleRightEdge + g.shieldSize.x / 2 <= field.right() + 1e-4f,
          "the shield stays between the walls");
-    rule(g.ballRest.y > g.shieldSize.y / 2 + g.ballRadius * 0.5f, "the resting ball sits on the shield");
+    // Clear of the shield by more than the physics' contact skin, so that a resting ball
+    // touches nothing: its contact bookkeeping starts with its first real contact.
+    rule(g.ballRest.y - g.ballRadius > g.shieldSize.y / 2 + 0.02f &&
+             g.ballRest.y - g.ballRadius < g.shieldSize.y / 2 + g.ballRadius,
+         "the resting ball sits just above the shield");
     rule(g.heroBody.top() <= -g.shieldSize.y / 2 && g.heroBody.size.x > 0 && g.heroBody.size.y > 0,
          "the hero's body lies under the shield");
     for (const BoxArea* s : {&g.leftShield, &g.rightShield})

@@ -7,14 +7,15 @@ namespace {
 
 class BattlePause : public BattleSceneTest {
  protected:
-  // An event battle in play (its play starts by itself), the ball flying up.
+  // An event battle in play (its play starts by itself), the ball thrown.
   GameManager& playing() {
     GameManager& gm = load({.location = "christmas"});
     seconds(2);
     EXPECT_EQ(gm.phase(), BattlePhase::Playing);
     EXPECT_TRUE(gm.paddlescript->isControlable);
-    gm.ballScript->Ydirection = "up";
-    gm.ballScript->speed = 100;
+    gm.ballScript->touchLaunchBall();
+    frames(2);
+    EXPECT_TRUE(gm.ballScript->inPlay);
     return gm;
   }
   float ballSpeedUp() { return gm().ballScript->gameObject().getComponent<vel::RigidBody>()->velocity().y; }

@@ -94,7 +94,7 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
       {"mainChar", of(gm.equipedArmor)},
       {"skillPos", gm.skillPos},
       // The equipment's pictures are the playfield's own shield and balls.
-      {"paddle", of(gm.equipedShield)},
+      {"shield", of(gm.equipedShield)},
       {"ball", of(gm.equipedBall)},
       {"ballShadow", of(gm.equipedBallShadow)},
       {"Main Camera", of(gm.cameraShake.get())},
@@ -107,6 +107,7 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
       {"ballShadow", of(gm.ballShadowScript.get())},
       {"paddle", of(gm.paddlescript.get())},
       {"charShadow", gm.gl->charShadow.get()},
+      {"imageRareMonster", gm.imageRareMonster},
   };
   for (const auto& [name, o] : named) bound.emplace_back(name, o);
   // The cards, the chosen card and the results.

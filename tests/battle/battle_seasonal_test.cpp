@@ -13,12 +13,18 @@ namespace {
 
 using BattleRules::Season;
 
-// Each new level is dealt its cards (seven draws) before the month's draw is made.
-std::vector<int> afterDealing(std::vector<int> seasonal) {
-  std::vector<int> script(7, 0);
+// A new level's draws: the chest and rare-monster draws (`placement`), the dealing of its
+// cards (seven draws), then the month's draw (`seasonal`).
+std::vector<int> levelDraws(std::vector<int> placement, std::vector<int> seasonal) {
+  std::vector<int> script = std::move(placement);
+  script.insert(script.end(), 7, 0);
   script.insert(script.end(), seasonal.begin(), seasonal.end());
   return script;
 }
+// Level 2 draws for the chest (99: none) but places nothing; level 3 of stage 3 draws for
+// the chest and the rare monster (99 each: none).
+const std::vector<int> kLevel2{99};
+const std::vector<int> kLevel3{99, 99};
 
 class Seasonal : public BattleSceneTest {
  protected:
@@ -70,14 +76,14 @@ TEST_F(Seasonal, EachMonthPlacesItsObjectsOnTheLevelsItNames) {
     SCOPED_TRACE(std::to_string(c.month) + " " + c.location + " step " + std::to_string(c.step));
     load({.tutorialSeq = c.step, .location = c.location, .stage = 3, .month = c.month});
     EXPECT_EQ(placed(), c.onLevel[0]);
-    vel::ScriptedDraws level2(afterDealing(c.draws));
+    vel::ScriptedDraws level2(levelDraws(kLevel2, c.draws));
     nextLevel(level2);
     EXPECT_EQ(placed(), c.onLevel[1]);
-    vel::ScriptedDraws level3(afterDealing({}));
+    vel::ScriptedDraws level3(levelDraws(kLevel3, {}));
     nextLevel(level3);
     EXPECT_EQ(placed(), c.onLevel[2]);
     EXPECT_EQ(level2.unused() + level3.unused(), 0u);
-    for (std::size_t i = 7; i < level2.ranges().size(); ++i)
+    for (std::size_t i = 8; i < level2.ranges().size(); ++i)
       EXPECT_EQ(level2.ranges()[i], (std::pair<int, int>{1, 101}));
   }
 }
@@ -98,7 +104,7 @@ TEST_F(Seasonal, AnObjectStandsFreeAtTheFirstMarkerAndTakesTheHerosShadow) {
   EXPECT_EQ(heroShadow->path, "Sprite/Battle/playerShadow_DESERT");
   EXPECT_EQ(shadow->getComponent<vel::SpriteRenderer>()->sprite, heroShadow);
 
-  vel::ScriptedDraws draws(afterDealing({50}));
+  vel::ScriptedDraws draws(levelDraws(kLevel2, {50}));
   nextLevel(draws);
   vel::GameObject* monster = scene().find("chineseMonster");
   ASSERT_NE(monster, nullptr);
@@ -120,9 +126,9 @@ TEST_F(Seasonal, ALayoutWithoutTheMarkerGetsNothingButItsOwnLevel) {
                           }));
   }
   GameManager& gm = load({.location = "grassland", .stage = 7, .month = 10});
-  vel::ScriptedDraws level2(afterDealing({20}));  // the draw is made; there is nowhere to put the monster
+  vel::ScriptedDraws level2(levelDraws(kLevel2, {20}));  // the draw is made; there is nowhere to put the monster
   nextLevel(level2);
-  vel::ScriptedDraws level3(afterDealing({}));
+  vel::ScriptedDraws level3(levelDraws(kLevel3, {}));  // and no chest or rare-monster marker either
   nextLevel(level3);
   EXPECT_EQ(placed(), std::vector<std::string>{});
   EXPECT_EQ(level2.unused() + level3.unused(), 0u);

@@ -66,7 +66,6 @@ TEST_F(BattleTimeline, ANewLevelReplacesTheOldLayoutAtOnceAndCountsItsBricks) {
   EXPECT_EQ(scene().findGameObjectsWithTag("stageLevel").size(), 1u);
   frames(1);
   EXPECT_EQ(scene().byId(oldId), nullptr) << "gone at the end of the frame";
-  EXPECT_EQ(gm.placeholderCalls().count("setRareMonsterAndChest"), 1);
   EXPECT_EQ(draws.dealings(), 1) << "level 2's cards";
 }
 

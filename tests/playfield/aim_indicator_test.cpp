@@ -80,16 +80,4 @@ TEST_F(AimIndicator, HidingTheAimLeavesTheLaserAsItIs) {
   EXPECT_TRUE(laser->activeSelf());
 }
 
-TEST_F(AimIndicator, ThePaddleTakesControlAndShowsItsAimThreeTenthsOfASecondLater) {
-  paddle->setControllableIndicatorWithDelay();
-  for (int frame = 1; frame < 15; ++frame) {
-    engine.step();
-    ASSERT_FALSE(paddle->isControlable) << "after " << frame << " frames";
-    ASSERT_FALSE(aim->activeSelf());
-  }
-  engine.step();
-  EXPECT_TRUE(paddle->isControlable);
-  EXPECT_TRUE(aim->activeSelf());
-}
-
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(BallPause, AfterAPauseEachBallGoesOnStraightTheWayItWasGoingAndTheShadowO
   const Case cases[] = {
       {"up", "down", true, +1, -1, false},
       {"down", "up", true, -1, +1, false},
-      {"", "up", true, 0, +1, false},  // no contact yet: no push
+      {"", "up", true, +1, +1, false},  // no contact yet: on up, as it was thrown
       {"up", "up", false, +1, 0, true},
   };
   auto sign = [](float v) { return v > 1e-4f ? 1 : v < -1e-4f ? -1 : 0; };

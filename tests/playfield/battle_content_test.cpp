@@ -131,6 +131,13 @@ TEST(ContentReader, AGeometryItemMissingOrUnknownIsAnError) {
   parsed = playfield::parseContent(files);
   ASSERT_FALSE(parsed.ok());
   EXPECT_NE(parsed.error().message.find("geometry \"bottom\" missing"), std::string::npos) << parsed.error().message;
+  files = smallContent();
+  files[0].text = withLine(files[0].text, 13, "geometry\tpaddle\ty=-3.6\tleftEdge=2\trightEdge=2");
+  parsed = playfield::parseContent(files);
+  ASSERT_FALSE(parsed.ok());
+  EXPECT_NE(parsed.error().message.find("geometry.tsv:13: the paddle's left edge 2 is not below its right edge 2"),
+            std::string::npos)
+      << parsed.error().message;
 }
 
 // The game's files written again from their records are the same bytes.
