@@ -25,12 +25,13 @@ class LineMeasure {
     float x = 0;
     std::size_t start = 0;
     while (true) {
-      const std::size_t tab = tab_ > 0 ? line.find('\t', start) : std::string_view::npos;
-      const std::string_view run = line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+      constexpr std::size_t kNone = std::string_view::npos;
+      const std::size_t tab = tab_ > 0 ? line.find('\t', start) : kNone;
+      const std::string_view run = line.substr(start, tab == kNone ? kNone : tab - start);
       const float w = m_.width(run, size_);
       piece(run, x, w);
       x += w;
-      if (tab == std::string_view::npos) return x;
+      if (tab == kNone) return x;
       x = nextStop(x);
       start = tab + 1;
     }
