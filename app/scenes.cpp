@@ -10,6 +10,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
+#include "status/status_scene.h"
 #include "title/cover_scene.h"
 #include "worldmap/world_scene.h"
 
@@ -50,6 +51,8 @@ void buildBattle(vel::Scene& s) {
 
 void buildWorld(vel::Scene& s) { buildWorldScene(s, commonSceneObjects(s)); }
 
+void buildStatus(vel::Scene& s) { buildStatusScene(s, commonSceneObjects(s)); }
+
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
@@ -61,6 +64,7 @@ constexpr GameScene kScenes[] = {
     {kWorldScene, buildWorld, worldSceneManifest},
     {kPlaceholderScene, buildPlaceholder, nullptr},
     {BattleScene::kName, buildBattle, BattleScene::manifest},
+    {kStatusScene, buildStatus, statusSceneManifest},
 };
 
 }  // namespace

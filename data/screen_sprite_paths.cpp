@@ -45,16 +45,43 @@ constexpr FieldSprite kWorldMap[] = {
     {"decorationShadow", "Sprite/WorldMap/decoration_shadow", "box", "#303038", ""},
 };
 
+constexpr FieldSprite kStatus[] = {
+    {"plusButtonEnabled", "Sprite/Status/plus_enabled", "box", "#3ca05a", "+"},
+    {"plusButtonDisabled", "Sprite/Status/plus_disabled", "box", "grey", "+"},
+    {"minusButtonEnabled", "Sprite/Status/minus_enabled", "box", "#c0503c", "-"},
+    {"minusButtonDisabled", "Sprite/Status/minus_disabled", "box", "grey", "-"},
+    {"ButtonEnabled", "Sprite/Status/button_enabled", "box", "#3c78c8", ""},
+    {"ButtonDisabled", "Sprite/Status/button_disabled", "box", "grey", ""},
+    {"ButtonEnabledGreen", "Sprite/Status/button_enabled_green", "box", "#3ca05a", ""},
+    {"SkillHP", "Sprite/Status/tree_hp", "box", "#803030", "HP"},
+    {"SkillHPClicked", "Sprite/Status/tree_hp_clicked", "box", "red", "HP"},
+    {"SkillATK", "Sprite/Status/tree_atk", "box", "#805020", "ATK"},
+    {"SkillATKClicked", "Sprite/Status/tree_atk_clicked", "box", "orange", "ATK"},
+    {"SkillDEF", "Sprite/Status/tree_def", "box", "#304878", "DEF"},
+    {"SkillDEFClicked", "Sprite/Status/tree_def_clicked", "box", "blue", "DEF"},
+    {"SkillSPD", "Sprite/Status/tree_spd", "box", "#306038", "SPD"},
+    {"SkillSPDClicked", "Sprite/Status/tree_spd_clicked", "box", "green", "SPD"},
+    // An empty slot's looks: no picture, and the frame without a grade.
+    {"blank", "Sprite/Status/blank", "blank", "white", ""},
+    {"itemBoxTemplateBase", "Sprite/Status/item_box_base", "frame", "#8c8c96", ""},
+};
+
+std::string_view pathOf(std::span<const FieldSprite> table, std::string_view field) {
+  for (const FieldSprite& s : table)
+    if (s.field == field) return s.path;
+  return {};
+}
+
 }  // namespace
 
 std::span<const GradeFrame> gradeFrames() { return kGradeFrames; }
 
 std::span<const FieldSprite> worldMapSprites() { return kWorldMap; }
 
-std::string_view worldMapSprite(std::string_view field) {
-  for (const FieldSprite& s : kWorldMap)
-    if (s.field == field) return s.path;
-  return {};
-}
+std::string_view worldMapSprite(std::string_view field) { return pathOf(kWorldMap, field); }
+
+std::span<const FieldSprite> statusSprites() { return kStatus; }
+
+std::string_view statusSprite(std::string_view field) { return pathOf(kStatus, field); }
 
 }  // namespace ScreenSpritePaths

@@ -91,6 +91,7 @@ std::vector<Entry> entries() {
   };
   for (const Look& l : kSceneLooks) line(l.path, l.shape, l.colour, l.label);
   for (const auto& s : ScreenSpritePaths::worldMapSprites()) line(s.path, s.shape, s.colour, s.label);
+  for (const auto& s : ScreenSpritePaths::statusSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }
 

@@ -87,16 +87,22 @@ TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     named.insert(std::string(path));
     EXPECT_NE(registry.find(path), nullptr) << path;
   }
-  // The world map's pictures, each drawn as its table says.
-  for (const auto& s : ScreenSpritePaths::worldMapSprites()) {
-    named.insert(std::string(s.path));
-    auto sprite = registry.find(s.path);
-    ASSERT_NE(sprite, nullptr) << s.field;
-    EXPECT_EQ(sprite->shape, s.shape) << s.field;
-    EXPECT_EQ(sprite->colourName, s.colour) << s.field;
-    EXPECT_EQ(ScreenSpritePaths::worldMapSprite(s.field), s.path);
+  // The world map's and the status screen's pictures, each drawn as its table says.
+  using Lookup = std::string_view (*)(std::string_view);
+  const std::pair<std::span<const ScreenSpritePaths::FieldSprite>, Lookup> screens[] = {
+      {ScreenSpritePaths::worldMapSprites(), ScreenSpritePaths::worldMapSprite},
+      {ScreenSpritePaths::statusSprites(), ScreenSpritePaths::statusSprite}};
+  for (const auto& [table, lookup] : screens) {
+    for (const auto& s : table) {
+      named.insert(std::string(s.path));
+      auto sprite = registry.find(s.path);
+      ASSERT_NE(sprite, nullptr) << s.field;
+      EXPECT_EQ(sprite->shape, s.shape) << s.field;
+      EXPECT_EQ(sprite->colourName, s.colour) << s.field;
+      EXPECT_EQ(lookup(s.field), s.path);
+    }
+    EXPECT_EQ(lookup("noSuchField"), "");
   }
-  EXPECT_EQ(ScreenSpritePaths::worldMapSprite("noSuchField"), "");
   EXPECT_EQ(registry.size(), named.size()) << "the manifest holds a sprite nobody names";
 }
 
