@@ -150,7 +150,8 @@ void buildSummary(GameObject& canvas, E& e, C& c) {
   e.textButtonBuild = build.caption;
   auto& marker = vel::uiElement(summary, "flagAllocateStatPoint", {222, 12}, {30, 30});
   image(marker, nullptr, Colour::bytes(220, 50, 50));
-  vel::uiLabel(marker, 22, Colour::white()).text = "!";
+  // Built, not assigned from the literal: g++ 12 at -O2 warns falsely (-Wrestrict) on that.
+  vel::uiLabel(marker, 22, Colour::white()).text = std::string(1, '!');
   e.flagAllocateStatPoint = &marker;
 
   buildSlots(summary, e);
