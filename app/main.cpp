@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "app/stand_ins.h"
 #include "app/window.h"
 #include "engine/base/files.h"
+#include "engine/base/folder_lock.h"
 #include "engine/base/prefs.h"
 #include "engine/base/random.h"
 #include "engine/core/engine.h"
@@ -28,6 +30,18 @@ namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
+
+// Ctrl-C and SIGTERM ask the frame loop to stop (it saves on the way out). Without
+// SA_RESTART a system call that waits when the signal comes returns instead of
+// waiting on, so a signal during start-up ends the game too.
+void catchStopSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;
+  ::sigaction(SIGINT, &sa, nullptr);
+  ::sigaction(SIGTERM, &sa, nullptr);
+}
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "vellicor: %s\n", message.c_str());
@@ -62,13 +76,22 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  catchStopSignals();
   if (!opts.dataDir.empty()) vel::setDataDir(opts.dataDir);
-  auto dir = vel::dataDir();
-  if (!dir) return fail(dir.error().message);
+  // Held until the game ends: a second game on this folder stops here, touching nothing.
+  auto dataDirLock = vel::claimDataDir();
+  if (!dataDirLock) {
+    app::showFatalMessage("the data directory cannot be used", dataDirLock.error().message,
+                          !opts.headless && opts.screenshot.empty());
+    return 1;
+  }
   auto prefsFile = vel::preferenceFilePath();
   if (!prefsFile) return fail(prefsFile.error().message);
-  if (vel::Status st = vel::prefs().open(*prefsFile); !st)
-    return fail("cannot start: " + st.error().message + " (the file was left as it is)");
+  if (vel::Status st = vel::prefs().open(*prefsFile); !st) {
+    const app::FatalMessage m = app::preferenceFailureMessage(st.error());
+    app::showFatalMessage(m.title, m.text, !opts.headless && opts.screenshot.empty());
+    return 1;
+  }
 
   const std::uint64_t seed = opts.seedGiven
                                  ? opts.seed
@@ -83,8 +106,6 @@ int main(int argc, char** argv) {
   app::registerGameScenes(engine);
   vel::attachPreferenceSaving(engine);
 
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
   int code = 0;
   try {
     engine.loadSceneNow(first);

@@ -12,6 +12,7 @@
 #include "services/service_objects.h"
 #include "status/status_scene.h"
 #include "title/cover_scene.h"
+#include "title/quest_scene.h"
 #include "worldmap/world_scene.h"
 
 namespace app {
@@ -51,6 +52,8 @@ void buildBattle(vel::Scene& s) {
 
 void buildWorld(vel::Scene& s) { buildWorldScene(s, commonSceneObjects(s)); }
 
+void buildQuest(vel::Scene& s) { buildQuestScene(s, commonSceneObjects(s)); }
+
 void buildStatus(vel::Scene& s) { buildStatusScene(s, commonSceneObjects(s)); }
 
 struct GameScene {
@@ -62,6 +65,7 @@ struct GameScene {
 constexpr GameScene kScenes[] = {
     {kTitleScene, buildTitle, coverSceneManifest},
     {kWorldScene, buildWorld, worldSceneManifest},
+    {kQuestScene, buildQuest, questSceneManifest},
     {kPlaceholderScene, buildPlaceholder, nullptr},
     {BattleScene::kName, buildBattle, BattleScene::manifest},
     {kStatusScene, buildStatus, statusSceneManifest},

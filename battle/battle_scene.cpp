@@ -1,6 +1,6 @@
 // The battle scene's builder and its world: the camera placed by the content's scene
 // geometry, the level engine with the terrain, the frame of the playfield, the paddle
-// with the hero, the two balls and the decorations.
+// with the hero, the two balls, the decorations and the effects' pictures.
 #include "battle/battle_scene.h"
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "playfield/battle_content.h"
+#include "playfield/camera_script.h"
 #include "playfield/content_builders.h"
 #include "playfield/content_paths.h"
 #include "playfield/content_sprites.h"
@@ -66,11 +67,12 @@ vel::GameObject& frameBox(vel::Scene& s, std::string name, const BoxArea& box, b
   return o;
 }
 
-void buildCamera(vel::Scene& s, const SceneGeometry& g) {
+void buildCamera(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   auto& cam = s.createObject("Main Camera");
   cam.setTag("MainCamera");
   cam.transform().setPosition(g.cameraPosition);
   cam.addComponent<vel::Camera>().orthographicSize = g.orthographicSize;
+  gm.cameraShake = &cam.addComponent<CameraScript>();
 }
 
 // The terrain: the ground behind the playfield, the ground below the paddle and the
@@ -129,8 +131,9 @@ void buildFrame(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   gm.bubble = &bubble;
 }
 
-// The paddle (the shield, tagged "paddle") with the aim and laser indicators above it
-// and the hero with his shadow behind it; returns the shadow for the level engine.
+// The paddle (the shield, tagged "paddle") with the aim and laser indicators above it,
+// the hero with his shadow behind it and the point where his skill icons appear;
+// returns the shadow for the level engine.
 vel::GameObject& buildPaddle(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   auto& paddleObject = placed(s, "paddle", {0, g.paddleY});
   paddleObject.setTag("paddle");
@@ -141,7 +144,8 @@ vel::GameObject& buildPaddle(vel::Scene& s, GameManager& gm, const SceneGeometry
   shield.setSize(g.shieldSize);
   shield.setBounciness(1);
   shield.setFriction(0);
-  look(paddleObject, sprite(BattleSpritePaths::kPaddleShield), {g.shieldSize.x, 0.3f}, kPaddleOrder);
+  gm.equipedShield =
+      &look(paddleObject, sprite(BattleSpritePaths::kPaddleShield), {g.shieldSize.x, 0.3f}, kPaddleOrder);
   auto& paddle = paddleObject.addComponent<playfield::PaddleScript>();
   paddle.leftScreenEdge = g.paddleLeftEdge;
   paddle.rightScreenEdge = g.paddleRightEdge;
@@ -157,12 +161,18 @@ vel::GameObject& buildPaddle(vel::Scene& s, GameManager& gm, const SceneGeometry
   paddle.laserx1 = sprite(BattleSpritePaths::kLaserBeforeThrow);
   paddle.laserx0 = sprite(BattleSpritePaths::kLaserAfterThrow);
 
+  // The hero walks in and out as a whole ("isEnter", "isExit"); his body wears the set.
   auto& hero = placed(s, "animatorPaddleChar", g.heroBody.center, &paddleObject);
-  look(hero, sprite(ItemSpritePaths::setArmorSpritePath("base")), g.heroBody.size, kHeroOrder);
   auto& heroAnimator = hero.addComponent<vel::Animator>();
   heroAnimator.setBool("isEnter", false);
   heroAnimator.setBool("isExit", false);
   gm.animatorPaddleChar = &heroAnimator;
+  auto& heroBody = placed(s, "mainChar", {0, 0}, &hero);
+  gm.equipedArmor = &look(heroBody, sprite(ItemSpritePaths::setArmorSpritePath("base")), g.heroBody.size, kHeroOrder);
+  gm.animatorChar = &heroBody.addComponent<vel::Animator>();
+  gm.animatorChar->setInteger("armorSet", 1);
+  gm.mainChar = &heroBody;
+  gm.skillPos = &placed(s, "skillPos", {g.heroBody.size.x / 2, g.heroBody.center.y + g.heroBody.size.y}, &paddleObject);
   auto& shadow = placed(s, "charShadow", {g.heroBody.center.x, g.heroBody.bottom()}, &paddleObject);
   look(shadow, nullptr, {g.heroBody.size.x, 0.12f}, kHeroOrder - 1);
   return shadow;
@@ -175,9 +185,9 @@ vel::GameObject& trailOf(vel::Scene& s, vel::GameObject& ball, float radius) {
   return trail;
 }
 
-// The main ball resting on the paddle, and the shadow ball beside it (dressed by its
-// own part of the game once the skill calls for it).
-void buildBalls(vel::Scene& s, const SceneGeometry& g) {
+// The main ball resting on the paddle, and the shadow ball beside it (its picture stays
+// off until the skill throws it).
+void buildBalls(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   const vel::Vec2 rest{g.ballRest.x, g.paddleY + g.ballRest.y};
   auto& ballObject = placed(s, "ball", rest);
   ballObject.setTag("ball");
@@ -189,7 +199,8 @@ void buildBalls(vel::Scene& s, const SceneGeometry& g) {
   circle.setRadius(g.ballRadius);
   circle.setBounciness(1);
   circle.setFriction(0);
-  look(ballObject, sprite(BattleSpritePaths::kBall), {2 * g.ballRadius, 2 * g.ballRadius}, kBallOrder);
+  const vel::Vec2 ballSize{2 * g.ballRadius, 2 * g.ballRadius};
+  gm.equipedBall = &look(ballObject, sprite(BattleSpritePaths::kBall), ballSize, kBallOrder);
   auto& ball = ballObject.addComponent<playfield::BallScript>();
   ball.trail = &trailOf(s, ballObject, g.ballRadius);
   auto& blink = placed(s, "ballBlink", {0, 0}, &ballObject);
@@ -204,13 +215,26 @@ void buildBalls(vel::Scene& s, const SceneGeometry& g) {
   shadowBody.setFixedRotation(true);
   auto& shadow = shadowObject.addComponent<playfield::BallShadowScript>();
   shadow.trail = &trailOf(s, shadowObject, g.ballRadius);
+  gm.equipedBallShadow = &look(shadowObject, sprite(BattleSpritePaths::kBall), ballSize, kBallOrder);
+  gm.equipedBallShadow->setEnabled(false);
 }
 
+// The numbers, the miss and kill pictures, the skill icons, the monsters' shots and the
+// HP bars, with the templates that show them.
 void buildEffectPictures(vel::Scene& s, GameManager& gm) {
   auto& damage = s.createObject("DamageSprite").addComponent<DamageSprite>();
   for (int32_t n = 1; n <= BattleSpritePaths::kDamageNumberCount; ++n)
     damage.hitSpriteDamage[static_cast<std::size_t>(n - 1)] = sprite(BattleSpritePaths::damageNumber(n));
   gm.hitSpriteDamageKill = sprite(BattleSpritePaths::kDamageKill);
+  gm.hitSpriteDamageMiss = sprite(BattleSpritePaths::kDamageMiss);
+  const auto icons = BattleSpritePaths::skillIcons();
+  for (std::size_t i = 0; i < icons.size() && i < gm.skillIconSprites.size(); ++i)
+    gm.skillIconSprites[i] = sprite(icons[i].path);
+  const auto& shots = playfield::ContentSprites::monsterAttackSprites();  // in the order of the shot table
+  for (std::size_t i = 0; i < shots.size() && i < gm.monsterAttackSprites.size(); ++i)
+    gm.monsterAttackSprites[i] = sprite(shots[i].path);
+  gm.damageBox = vel::findTemplate(playfield::ContentPaths::kDamageBox);
+  gm.skillIcon = vel::findTemplate(playfield::ContentPaths::kSkillIcon);
   vel::SpriteRef playfield::BattleState::*const hpBars[] = {
       &playfield::BattleState::hpBar100, &playfield::BattleState::hpBar80, &playfield::BattleState::hpBar70,
       &playfield::BattleState::hpBar60,  &playfield::BattleState::hpBar50, &playfield::BattleState::hpBar40,
@@ -238,11 +262,11 @@ void buildAudio(vel::Scene& s, GameManager& gm) {
 }  // namespace
 
 void buildWorld(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
-  buildCamera(s, g);
+  buildCamera(s, gm, g);
   buildFrame(s, gm, g);
   vel::GameObject& charShadow = buildPaddle(s, gm, g);
   buildLevelEngine(s, g, charShadow);
-  buildBalls(s, g);
+  buildBalls(s, gm, g);
   buildEffectPictures(s, gm);
   buildAudio(s, gm);
   gm.layoutOrigin = g.layoutOrigin;

@@ -2,12 +2,17 @@
 // the controller and the actors (with the components they are used through), the tags
 // the actors and the level engine search for, and the templates the controller places.
 #include "battle/battle_scene.h"
+
+#include <string>
+
 #include "battle/game_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/render/bool_visual.h"
 #include "engine/render/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/curtain_visual.h"
 #include "engine/render/sprite_renderer.h"
+#include "playfield/camera_script.h"
 #include "playfield/content_paths.h"
 #include "playfield/level_tables.h"
 #include "services/ad_unity_engine.h"
@@ -21,18 +26,19 @@ vel::SceneManifest manifest() {
       .object<ItemMasterData>("ItemMasterData")
       .object<AdUnityEngine>("AdUnityEngine")
       .object<DamageSprite>("DamageSprite")
-      .object<vel::Camera>("Main Camera")
+      .object<vel::Camera, CameraScript>("Main Camera")
       .object<vel::Canvas>("Canvas");
 
   // The playfield: frame, paddle and hero, balls, decorations, terrain.
   for (const char* wall :
        {"wallMainLeft", "wallMainRight", "wallMainUpper", "wallUpper", "bottom", "leftShield", "rightShield"})
     m.object<vel::BoxCollider>(wall).tag(wall);
-  m.object<playfield::PaddleScript, vel::BoxCollider>("paddle").tag("paddle");
+  m.object<playfield::PaddleScript, vel::BoxCollider, vel::SpriteRenderer>("paddle").tag("paddle");
   m.object<vel::SpriteRenderer>("indicator").object<vel::SpriteRenderer>("laserIndicator");
-  m.object<vel::Animator, vel::SpriteRenderer>("animatorPaddleChar").object<vel::SpriteRenderer>("charShadow");
-  m.object<playfield::BallScript, vel::RigidBody, vel::CircleCollider>("ball").tag("ball");
-  m.object<playfield::BallShadowScript, vel::RigidBody>("ballShadow");
+  m.object<vel::Animator>("animatorPaddleChar").object<vel::SpriteRenderer>("charShadow");
+  m.object<vel::SpriteRenderer, vel::Animator>("mainChar").object("skillPos");
+  m.object<playfield::BallScript, vel::RigidBody, vel::CircleCollider, vel::SpriteRenderer>("ball").tag("ball");
+  m.object<playfield::BallShadowScript, vel::RigidBody, vel::SpriteRenderer>("ballShadow");
   m.object<vel::SpriteRenderer, vel::Animator>("houses").object<vel::SpriteRenderer>("bubble");
   for (std::string_view slot : playfield::LevelTables::kTerrainSlots)
     m.object<vel::SpriteRenderer>(std::string(slot)).tag(std::string(slot));
@@ -40,16 +46,41 @@ vel::SceneManifest manifest() {
   m.tag("MainCamera");
 
   // The canvas.
-  m.object<vel::Text>("stageLevelText").object<vel::Text>("goldText").object<vel::Text>("textPopUpProgressDungeonName");
-  for (const char* slot : {"selectedAbility1", "selectedAbility2", "selectedAbility3"}) m.object<vel::Image>(slot);
+  for (const char* text : {"stageLevelText", "goldText", "textPopUpProgressDungeonName", "hpText", "levelText"})
+    m.object<vel::Text>(text);
+  for (const char* image : {"selectedAbility1", "selectedAbility2", "selectedAbility3", "showEquipedShield",
+                            "showEquipedBall", "panelEquipedArmorLvup"})
+    m.object<vel::Image>(image);
   for (const char* button : {"buttonRevive", "buttonDoubleReward", "buttonFreeRetryNext"})
     m.object<vel::Image, vel::Button>(button);
   m.object("transitionLevelPanel").object<vel::Animator>("animatorTransitionLevel");
   for (const char* panel : {"popupSelectAbility", "PopupChoosenCard", "popupTutorial", "popupRareMonster",
                             "popupDungeonProgress", "loadLevelRandomEquip", "popupSelectRandomSoul", "gameOverPanel",
-                            "popupLvUp", "popupEnergyNotEnough", "popupWaitAds", "popupBacktoMenu"})
+                            "winPanel", "losePanel", "popupLvUp", "popupEnergyNotEnough", "popupWaitAds",
+                            "popupBacktoMenu"})
     m.object(panel);
   m.object<vel::Animator>("dungeonProgressMoveAnimator");
+
+  // The cards and the chosen card.
+  for (int i = 1; i <= 5; ++i) {
+    const std::string n = std::to_string(i);
+    m.object<vel::Image, vel::Button>("randomCard" + n)
+        .object<vel::Animator>("cardFrontAnimator" + n)
+        .object<vel::Animator, vel::Image, vel::BoolVisual>("cardBackAnimator" + n);
+  }
+  m.object("tutorial5Card").object<vel::Animator>("popupCardChoosenAnimator").object<vel::Image>("ChoosenCardView");
+  m.object<vel::Text>("selectedCardAbility").object<vel::Image, vel::Button>("buttonRedraw");
+  m.object<vel::Button>("buttonChoosenCardOK").object<vel::Button>("buttonAdsNotReadyOK");
+
+  // The results.
+  for (const char* text : {"EarnedBattleResultExpText", "EarnedBattleResultGoldText", "EarnedBattleResultGemText",
+                           "levelUpCurrentText", "levelUpNewText", "totalGetShard"})
+    m.object<vel::Text>(text);
+  for (int i = 1; i <= 4; ++i)
+    for (const char* image : {"itemGetBox", "itemGetEquip", "itemGetType"})
+      m.object<vel::Image>(image + std::to_string(i));
+  for (int i = 1; i <= 3; ++i) m.object<vel::Animator, vel::Image, vel::BoolVisual>("starCompletion" + std::to_string(i));
+  m.object<vel::Image, vel::Button>("buttonNextStage").object<vel::Image>("imageBGShard").object<vel::Image>("imageShard");
   m.object<vel::Animator, vel::CurtainVisual>("loadingWindowAnimator");
   for (const GameManager::TextField& label : GameManager::wakeUpLabels()) m.object<vel::Text>(std::string(label.name));
 
@@ -60,7 +91,8 @@ vel::SceneManifest manifest() {
     m.object<vel::AudioSource>(std::string(effect.name));
 
   // Templates the controller places.
-  for (std::string_view path : {playfield::ContentPaths::kHalloweenObj, playfield::ContentPaths::kChineseObj,
+  for (std::string_view path : {playfield::ContentPaths::kDamageBox, playfield::ContentPaths::kSkillIcon,
+                                playfield::ContentPaths::kHalloweenObj, playfield::ContentPaths::kChineseObj,
                                 playfield::ContentPaths::kHalloweenMonster, playfield::ContentPaths::kChineseMonster,
                                 playfield::LevelTables::kFallbackLayout})
     m.templatePath(std::string(path));

@@ -1,6 +1,7 @@
-// The battle scene's canvas: the stage label, the gold and the card slots over the
-// playfield, then every panel and popup of the battle (hidden until shown) with the
-// labels that wake-up fills, drawn in this order, and the loading curtain over all.
+// The battle scene's canvas: the stage label, the gold, the hero's hit points and
+// level, the card slots and the equipment over the playfield, then every panel and
+// popup of the battle (hidden until shown) with the labels that wake-up fills, drawn
+// in this order, and the loading curtain over all.
 #include <string>
 #include <vector>
 
@@ -21,10 +22,6 @@ using GM = GameManager;
 constexpr vel::Colour kPanelColour = vel::Colour::bytes(30, 34, 52, 235);
 constexpr vel::Colour kShadeColour = vel::Colour::bytes(10, 12, 20, 200);
 constexpr vel::Colour kButtonColour = vel::Colour::bytes(240, 190, 60);
-constexpr float kRowHeight = 56;
-constexpr float kLabelSize = 24;
-
-vel::SpriteRef sprite(std::string_view path) { return vel::sprites().find(path); }
 
 vel::Text* GM::*labelField(std::string_view name) {
   for (const GM::TextField& label : GM::wakeUpLabels())
@@ -32,29 +29,7 @@ vel::Text* GM::*labelField(std::string_view name) {
   return nullptr;
 }
 
-// A label in row `row` of a panel (rows run down from its top), bound when it is one of
-// wake-up's table.
-void labelRow(GameManager& gm, vel::GameObject& panel, std::string_view name, int row, float width) {
-  auto& o = vel::uiElement(panel, std::string(name), {0, -30 - kRowHeight * static_cast<float>(row)},
-                           {width - 40, kRowHeight - 8}, {0.5f, 1});
-  vel::Text& text = vel::uiLabel(o, kLabelSize, vel::Colour::white());
-  if (auto field = labelField(name)) gm.*field = &text;
-}
-
-// A button with its label of wake-up's table inside; the Image is what the controller
-// greys.
-vel::Image& labelledButton(GameManager& gm, vel::GameObject& panel, std::string name, std::string_view labelName,
-                           int row, float width) {
-  auto& o = vel::uiElement(panel, std::move(name), {0, -30 - kRowHeight * static_cast<float>(row)},
-                           {width - 120, kRowHeight - 8}, {0.5f, 1});
-  auto& image = o.addComponent<vel::Image>();
-  image.colour = kButtonColour;
-  o.addComponent<vel::Button>();
-  vel::Text& text = vel::uiLabel(vel::uiFill(o, std::string(labelName)), kLabelSize, vel::Colour::white());
-  text.colour = vel::Colour::black();
-  if (auto field = labelField(labelName)) gm.*field = &text;
-  return image;
-}
+vel::Vec2 rowOffset(int row) { return {0, -30 - kRowHeight * static_cast<float>(row)}; }
 
 // A panel of the battle, hidden until the battle shows it: a popup in the middle of the
 // screen, or (size zero) a shade over the whole screen. Its labels fill its rows from the
@@ -71,11 +46,9 @@ struct Panel {
 const std::vector<Panel>& panels() {
   static const std::vector<Panel> kPanels = {
       {"transitionLevelPanel", &GM::transitionLevelPanel, {}, {}},
-      {"popupSelectAbility",
-       &GM::popupSelectAbility,
-       {460, 520},
-       {"textTitleSelectCard", "textTutorialSelectCard", "textButtonAbilityReSelect"}},
-      {"PopupChoosenCard", &GM::PopupChoosenCard, {400, 400}, {"textButtonOK"}},
+      // The cards, the hint and the chosen card: battle_scene_cards.cpp.
+      {"popupSelectAbility", &GM::popupSelectAbility, {460, 520}, {"textTitleSelectCard"}},
+      {"PopupChoosenCard", &GM::PopupChoosenCard, {400, 400}, {}},
       {"popupTutorial", &GM::popupTutorial, {480, 260}, {}},
       {"popupRareMonster", &GM::popupRareMonster, {440, 300}, {"textRareMonsterTitle", "textRareMonsterDesc"}},
       {"popupDungeonProgress", &GM::popupDungeonProgress, {460, 260}, {"textPopUpProgressDungeonName"}},
@@ -90,22 +63,16 @@ const std::vector<Panel>& panels() {
        &GM::popupSelectRandomSoul,
        {440, 360},
        {"textTitleReplaceSoul", "textButtonDungeonReplaceSoul1", "textButtonDungeonReplaceSoul2"}},
-      // The results: rows 4 and 5 hold the revive and double-reward buttons.
-      {"gameOverPanel",
-       &GM::gameOverPanel,
-       {},
-       {"", "", "", "", "", "", "", "textButtonNextStage", "textButtonRetry", "textButtonWinHome",
-        "textButtonLoseHome"}},
+      // The results: the win and the lose panels inside (battle_scene_results.cpp).
+      {"gameOverPanel", &GM::gameOverPanel, {}, {}},
       {"popupLvUp", &GM::popupLvUp, {420, 320}, {"textTitleLevelUp", "textDescLevelUp", "textButtonLevelUpOk"}},
       // Row 2 holds the free button.
       {"popupEnergyNotEnough",
        &GM::popupEnergyNotEnough,
        {420, 300},
        {"textTitleNotEnoughtEnergy", "", "", "textButtonNotEnoughOk"}},
-      {"popupWaitAds",
-       &GM::popupWaitAds,
-       {420, 300},
-       {"textTitleAdsNotReady", "textDescAdsNotReady", "textButtonAdsNotReady"}},
+      // Row 3 holds its OK.
+      {"popupWaitAds", &GM::popupWaitAds, {420, 300}, {"textTitleAdsNotReady", "textDescAdsNotReady"}},
       {"popupBacktoMenu",
        &GM::popupBacktoMenu,
        {420, 280},
@@ -113,6 +80,32 @@ const std::vector<Panel>& panels() {
   };
   return kPanels;
 }
+
+}  // namespace
+
+vel::SpriteRef sprite(std::string_view path) { return vel::sprites().find(path); }
+
+vel::Text& labelRow(GameManager& gm, vel::GameObject& panel, std::string_view name, int row, float width) {
+  auto& o = vel::uiElement(panel, std::string(name), rowOffset(row), {width - 40, kRowHeight - 8}, {0.5f, 1});
+  vel::Text& text = vel::uiLabel(o, kLabelSize, vel::Colour::white());
+  if (auto field = labelField(name)) gm.*field = &text;
+  return text;
+}
+
+vel::Image& labelledButton(GameManager& gm, vel::GameObject& panel, std::string name, std::string_view labelName,
+                           int row, float width, void (GameManager::*onClick)()) {
+  auto& o = vel::uiElement(panel, std::move(name), rowOffset(row), {width - 120, kRowHeight - 8}, {0.5f, 1});
+  auto& image = o.addComponent<vel::Image>();
+  image.colour = kButtonColour;
+  auto& button = o.addComponent<vel::Button>();
+  if (onClick) button.onClick.add(gm, onClick);
+  vel::Text& text = vel::uiLabel(vel::uiFill(o, std::string(labelName)), kLabelSize, vel::Colour::white());
+  text.colour = vel::Colour::black();
+  if (auto field = labelField(labelName)) gm.*field = &text;
+  return image;
+}
+
+namespace {
 
 void buildPanel(GameManager& gm, vel::GameObject& canvas, const Panel& wanted) {
   const bool shade = wanted.size.x == 0;
@@ -138,16 +131,28 @@ void buildPlayfieldTexts(GameManager& gm, vel::GameObject& canvas) {
       vel::uiLabel(vel::uiElement(canvas, "goldText", {-20, -20}, {200, 50}, {1, 1}), 28, vel::Colour::white());
   gold.alignment = vel::TextAnchor::MiddleRight;
   gm.goldText = &gold;
+  // Above the playfield, between the stage label and the gold.
+  gm.hpText = &vel::uiLabel(vel::uiElement(canvas, "hpText", {0, -20}, {120, 50}, {0.5f, 1}), 28, vel::Colour::white());
+  vel::Text& level =
+      vel::uiLabel(vel::uiElement(canvas, "levelText", {20, -64}, {200, 36}, {0, 1}), 20, vel::Colour::white());
+  level.alignment = vel::TextAnchor::MiddleLeft;
+  gm.levelText = &level;
+  auto corner = [&canvas](std::string name, float x, vel::Vec2 anchor) -> vel::Image& {
+    auto& image = vel::uiElement(canvas, std::move(name), {x, 14}, {56, 56}, anchor).addComponent<vel::Image>();
+    image.raycastTarget = false;
+    return image;
+  };
+  // The card slots in the lower left corner, beside the houses and clear of the bricks,
+  // and the equipment worn in the lower right one.
   vel::Image* GM::*slots[] = {&GM::selectedAbility1, &GM::selectedAbility2, &GM::selectedAbility3};
   for (int i = 0; i < 3; ++i) {
-    // In the lower left corner, beside the houses and clear of the bricks.
-    auto& slot = vel::uiElement(canvas, "selectedAbility" + std::to_string(i + 1),
-                                {30.0f + 62.0f * static_cast<float>(i), 14}, {56, 56}, {0, 0});
-    auto& image = slot.addComponent<vel::Image>();
+    const float x = 30.0f + 62.0f * static_cast<float>(i);
+    vel::Image& image = corner("selectedAbility" + std::to_string(i + 1), x, {0, 0});
     image.sprite = gm.abilityCardBase;
-    image.raycastTarget = false;
     gm.*slots[i] = &image;
   }
+  gm.showEquipedShield = &corner("showEquipedShield", -92, {1, 0});
+  gm.showEquipedBall = &corner("showEquipedBall", -30, {1, 0});
   auto& swipe = vel::uiElement(canvas, "textTutorialSwipe", {0, 220}, {480, 60}, {0.5f, 0});
   gm.textTutorialSwipe = &vel::uiLabel(swipe, kLabelSize, vel::Colour::white());
   swipe.setActive(false);
@@ -165,11 +170,10 @@ void buildPanelParts(GameManager& gm) {
   auto& move = vel::uiFill(*gm.popupDungeonProgress, "dungeonProgressMoveAnimator").addComponent<vel::Animator>();
   move.setInteger("tolevel", 0);
   gm.dungeonProgressMoveAnimator = &move;
-  gm.buttonRevive = &labelledButton(gm, *gm.gameOverPanel, "buttonRevive", "textButtonRevive", 4, vel::kScreenWidth);
-  gm.buttonDoubleReward =
-      &labelledButton(gm, *gm.gameOverPanel, "buttonDoubleReward", "textButton2xReward", 5, vel::kScreenWidth);
   gm.buttonFreeRetryNext = &labelledButton(gm, *gm.popupEnergyNotEnough, "buttonFreeRetryNext", "textButtonFree", 2,
                                            gm.popupEnergyNotEnough->getComponent<vel::RectTransform>()->sizeDelta.x);
+  labelledButton(gm, *gm.popupWaitAds, "buttonAdsNotReadyOK", "textButtonAdsNotReady", 3,
+                 gm.popupWaitAds->getComponent<vel::RectTransform>()->sizeDelta.x, &GM::closePopupWaitAds);
 }
 
 void buildCurtain(GameManager& gm, vel::GameObject& canvas) {
@@ -184,14 +188,18 @@ void buildCurtain(GameManager& gm, vel::GameObject& canvas) {
 }  // namespace
 
 void buildInterface(vel::Scene& s, GameManager& gm) {
-  gm.abilityCardBase = sprite(BattleSpritePaths::kAbilityCardBase);
-  gm.buttonDisabled = sprite(BattleSpritePaths::kButtonDisabled);
+  for (const BattleSpritePaths::NamedPicture& p : BattleSpritePaths::namedPictures())
+    gm.pictures[std::string(p.field)] = sprite(p.path);
+  gm.abilityCardBase = gm.picture("abilityCardBase");
+  gm.buttonDisabled = gm.picture("buttonDisabled");
   auto& canvas = s.createObject("Canvas");
   canvas.addComponent<vel::Canvas>();
   canvas.addComponent<vel::RectTransform>().stretch();
   buildPlayfieldTexts(gm, canvas);
   for (const Panel& panel : panels()) buildPanel(gm, canvas, panel);
   buildPanelParts(gm);
+  buildCardPopups(gm);
+  buildResults(gm);
   buildCurtain(gm, canvas);
 }
 

@@ -11,6 +11,10 @@ const vel::MethodRegistry& GameManager::methods() const {
       {"ShowAbilityCardNew", &GameManager::ShowAbilityCardNew},
       {"ShowIndicatorThrow", &GameManager::ShowIndicatorThrow},
       {"hidePopupRareAndShowCard", &GameManager::hidePopupRareAndShowCard},
+      {"setAndShowPopupChosenCard", &GameManager::setAndShowPopupChosenCard},
+      {"waitUpdateNumberOfBricks", &GameManager::waitUpdateNumberOfBricks},
+      {"proceedBattleEnded", &GameManager::proceedBattleEnded},
+      {"waitgameOverBossDefeat", &GameManager::waitgameOverBossDefeat},
       // Scheduled here, built by the tutorial and the dungeon offer.
       {"hideStartTutorial", &GameManager::hideStartTutorial},
       {"hideStartLoadTransitionLevelPanelShowChooseWeapon",
@@ -22,14 +26,17 @@ const vel::MethodRegistry& GameManager::methods() const {
 
 BattlePhase GameManager::phase() const {
   auto open = [](const vel::GameObject* o) { return o != nullptr && o->activeSelf(); };
+  // The chosen-card popup is shown and hidden by its scale.
+  auto scaledIn = [&open](const vel::GameObject* o) { return open(o) && o->transform().localScale().x != 0; };
   BattleFlags f;
   f.isEnterbattle = isEnterbattle;
   f.gameEnable = gameEnable;
   f.gameOver = gameOver;
   f.processLoadLevel = processLoadLevel;
   f.exitConfirmationOpen = popup == "exit";
-  f.choiceOpen = open(popupSelectAbility) || open(PopupChoosenCard) || open(popupTutorial) || open(popupRareMonster) ||
-                 open(popupDungeonProgress) || open(loadLevelRandomEquip) || open(popupSelectRandomSoul);
+  f.choiceOpen = open(popupSelectAbility) || scaledIn(PopupChoosenCard) || open(popupTutorial) ||
+                 open(popupRareMonster) || open(popupDungeonProgress) || open(loadLevelRandomEquip) ||
+                 open(popupSelectRandomSoul);
   return battlePhase(f);
 }
 
@@ -39,4 +46,9 @@ void GameManager::showPanel(vel::GameObject* panel, bool shown) {
 
 void GameManager::setStageLabel(std::string label) {
   if (stageLevelText) stageLevelText->text = std::move(label);
+}
+
+vel::SpriteRef GameManager::picture(std::string_view field) const {
+  const auto it = pictures.find(field);
+  return it == pictures.end() ? nullptr : it->second;
 }

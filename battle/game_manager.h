@@ -9,16 +9,31 @@
 // phase), game_manager_startup.cpp (wake-up and start-up), game_manager_levels.cpp
 // (building and presenting levels, seasonal placements), game_manager_music.cpp,
 // game_manager_pause.cpp (the back key, pause and resume, the ads-not-ready popup),
-// game_manager_sounds.cpp, game_manager_fields.cpp (the tables of labels and sources)
-// and game_manager_placeholders.cpp (calls into parts still to be built).
+// game_manager_stats.cpp (the hero's battle stats), game_manager_hitpoints.cpp (hit
+// points, damage numbers, skill icons, the camera shake), game_manager_earnings.cpp
+// (earnings, result slots, the actors' lookups), game_manager_cards.cpp (the ability
+// cards), game_manager_ads.cpp (the battle's rewarded-video request),
+// game_manager_level_clear.cpp (the level-clear test, the dungeon stage change, the boss's
+// end), game_manager_battle_end.cpp (the win, the payout, the stars, the results panel),
+// game_manager_sounds.cpp,
+// game_manager_fields.cpp (the tables of labels, sources and pictures) and
+// game_manager_placeholders.cpp (calls into parts still to be built).
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "battle/battle_phase.h"
+#include "battle/card_choice.h"
+#include "battle/hero_stats.h"
+#include "battle/level_clear.h"
+#include "battle/payout.h"
 #include "battle/placeholder_calls.h"
+#include "battle/result_slots.h"
 #include "data/item_master_data.h"
 #include "data/records.h"
 #include "engine/base/draw_source.h"
@@ -30,11 +45,15 @@
 #include "engine/render/audio.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_registry.h"
+#include "engine/render/sprite_renderer.h"
 #include "playfield/ball_script.h"
 #include "playfield/ball_shadow_script.h"
 #include "playfield/battle_link.h"
+#include "playfield/camera_script.h"
+#include "playfield/damage_box.h"
 #include "playfield/damage_sprite.h"
 #include "playfield/game_level_engine.h"
+#include "playfield/monster_shot_sprites.h"
 #include "playfield/paddle_script.h"
 #include "services/ad_requests.h"
 #include "services/ad_targets.h"
@@ -54,15 +73,39 @@ class GameManager : public vel::Behaviour,
   std::string popup;              // the open-popup register: "no", "exit", "levelup", "ads", "gameover"
   bool freeAds = false;           // the player's no-ads flag, copied at start-up
   int32_t ballInPlay = 1;         // balls in play (the balls write it)
-  bool skillRevive = true;        // "Revive" has not saved the hero yet
-  float posDamage = 0.1f;         // offsets of the next damage number and skill icon
-  float posSkill = 0.1f;
-  bool reDraw = true;       // the card redraw is still available
   int32_t itemIDGet1 = -1;  // the result slots: ids of the items found, -1 empty
   int32_t itemIDGet2 = -1;
   int32_t itemIDGet3 = -1;
   int32_t itemIDGet4 = -1;
   bool isRareMonster = false;  // a rare monster was placed on the level
+
+  // ---- The hero: stats, hit points and earnings ----
+  int32_t maxhp = 0;              // the hero's maximum and current hit points
+  int32_t hp = 0;
+  int32_t atk = 0;                // the hero's attack; damage carries it into play
+  int32_t level = 1;              // the character level
+  bool isHeal = false;            // the next hit-point change heals even while play is stopped
+  bool skillRevive = true;        // "Revive" has not saved the hero yet
+  int32_t earnedGold = 0;         // the battle's earnings so far
+  int32_t earnedExp = 0;
+  int32_t earnedGem = 0;
+  OffsetCycle posDamage;          // offset of the hero's next damage number: 0.1, 0.2, 0.3
+  OffsetCycle posSkill;           // offset of the next skill icon, the same cycle
+  // What a weekday-dungeon run wears (catalogue ids, -9 an empty soul), and whether the
+  // player skipped the last equipment offer; the dungeon offer sets them.
+  int32_t dungeonEquipBall = HeroStats::kRunStartBall;
+  int32_t dungeonEquipShield = HeroStats::kRunStartShield;
+  int32_t dungeonEquipSoul1 = HeroStats::kEmptySoul;
+  int32_t dungeonEquipSoul2 = HeroStats::kEmptySoul;
+  bool skipRandom = HeroStats::kRunStartSkipRandom;
+
+  // ---- Cards taken and what the payouts paid ----
+  int32_t abilityExp = 0;   // "expUP" and "goldUP" cards taken in this battle
+  int32_t abilityGold = 0;
+  int32_t earnedGoldSaved = 0;  // the totals earlier payouts of this battle paid
+  int32_t earnedExpSaved = 0;
+  int32_t earnedGemSaved = 0;
+  int32_t passedLevel = Payout::kNoLevelPaid;  // the level index whose level experience was paid
 
   // ---- Found by type at start-up (any ad wrapper may be absent) ----
   vel::ComponentRef<ItemMasterData> itemMasterData;
@@ -109,6 +152,65 @@ class GameManager : public vel::Behaviour,
   vel::TemplateRef halloweenMonster;
   vel::TemplateRef chineseMonster;
   vel::Vec3 layoutOrigin{0, -1, 0};  // where every layout root is built
+
+  // The hero and the effects over it, and the battle camera's shaker.
+  vel::ComponentRef<CameraScript> cameraShake;
+  vel::GameObject* mainChar = nullptr;  // the hero's body: numbers float up from it
+  vel::GameObject* skillPos = nullptr;  // where skill icons appear
+  vel::TemplateRef damageBox;           // the hero's damage number
+  vel::TemplateRef skillIcon;
+  vel::Animator* animatorChar = nullptr;  // the hero's body: int "armorSet"
+  vel::SpriteRenderer* equipedArmor = nullptr;  // the body of the set worn
+  vel::SpriteRenderer* equipedShield = nullptr;  // the shield, the ball and the shadow ball on the playfield
+  vel::SpriteRenderer* equipedBall = nullptr;
+  vel::SpriteRenderer* equipedBallShadow = nullptr;
+  vel::Image* showEquipedShield = nullptr;  // the equipment panel
+  vel::Image* showEquipedBall = nullptr;
+  vel::Image* panelEquipedArmorLvup = nullptr;  // the body in the level-up popup
+  vel::Text* hpText = nullptr;
+  vel::Text* levelText = nullptr;
+  vel::GameObject* winPanel = nullptr;  // inside the results panel
+  vel::GameObject* losePanel = nullptr;
+  vel::SpriteRef hitSpriteDamageMiss = nullptr;  // a shot the hero evaded
+  // skillIconHP1 .. skillIconSPD4, in the order of BattleSpritePaths::skillIcons().
+  std::array<vel::SpriteRef, 16> skillIconSprites{};
+  // The monsters' shots, monsterAttackWolf ..., by playfield::MonsterShotSprites::fields().
+  std::array<vel::SpriteRef, playfield::MonsterShotSprites::kFieldCount> monsterAttackSprites{};
+
+  // The card popup: randomCard1..5 with their front and back animators (bool
+  // "isSelected"), the hint of the tutorial; the chosen-card popup (shown by scale) with
+  // its animator (bool "isSelected"), picture, text and redraw button.
+  std::array<vel::Image*, 5> randomCard{};
+  std::array<vel::Animator*, 5> cardFrontAnimator{};
+  std::array<vel::Animator*, 5> cardBackAnimator{};
+  vel::GameObject* tutorial5Card = nullptr;
+  vel::Animator* popupCardChoosenAnimator = nullptr;
+  vel::Image* ChoosenCardView = nullptr;
+  vel::Text* selectedCardAbility = nullptr;
+  vel::Image* buttonRedraw = nullptr;
+
+  // The results panel: the earnings, the level-up popup's levels, the boxes of the items
+  // found (itemGetBox1..4 with their item and type pictures), the next-stage button, the
+  // stars (bool "isShow") and the event shards.
+  vel::Text* EarnedBattleResultExpText = nullptr;
+  vel::Text* EarnedBattleResultGoldText = nullptr;
+  vel::Text* EarnedBattleResultGemText = nullptr;
+  vel::Text* levelUpCurrentText = nullptr;
+  vel::Text* levelUpNewText = nullptr;
+  std::array<vel::Image*, 4> itemGetBox{};
+  std::array<vel::Image*, 4> itemGetEquip{};
+  std::array<vel::Image*, 4> itemGetType{};
+  vel::Image* buttonNextStage = nullptr;
+  std::array<vel::Animator*, 3> starCompletion{};
+  vel::GameObject* imageBGShard = nullptr;
+  vel::Image* imageShard = nullptr;
+  vel::Text* totalGetShard = nullptr;
+
+  // The pictures the rules name by field ("abilityCardATKUP", "buttonEnabledGreen",
+  // "boxGradeRed", "itemTypeSoul", "halloweenShard", ...), set by the scene.
+  std::map<std::string, vel::SpriteRef, std::less<>> pictures;
+  // One of them; null for a name the scene did not set.
+  vel::SpriteRef picture(std::string_view field) const;
 
   // The battle tracks.
   vel::AudioSource* musicQuestNormal = nullptr;
@@ -266,11 +368,69 @@ class GameManager : public vel::Behaviour,
   void ExecuteFreeRetryStage() override;
   void QuitBattleAfterInterstitial() override;
 
+  // ---- The hero ----
+  // Computes the hero's stats from the saves (or the dungeon run's equipment) and shows
+  // them; deals level 1's cards where the stats call does.
+  void setCurrentdata();
+  // A number over the hero: a damage down-left in the offset cycle, or a green heal.
+  void showDamageReceived(int32_t damage, bool isDamage);
+  // The result slots itemIDGet1..4.
+  ResultSlots::Slots resultSlots() const { return {itemIDGet1, itemIDGet2, itemIDGet3, itemIDGet4}; }
+
+  // ---- Ability cards ----
+  // Deals the level's five cards and starts their reveal (cardAbilityDelay).
+  void setAnimationAbility();
+  // The preview, the shuffle and the unlock, with their waits and sounds.
+  vel::Routine cardAbilityDelay();
+  vel::SpriteRef getImageAbility(std::string_view card) const;
+  // Taps on the five face-down cards.
+  void CardSupportSelect1();
+  void CardSupportSelect2();
+  void CardSupportSelect3();
+  void CardSupportSelect4();
+  void CardSupportSelect5();
+  void setAndShowPopupChosenCard();  // a second after a flip
+  void CardSupportSelectOK();        // takes the flipped card and starts play
+  // Taking "atkUP", "heal", "fire", "laser", "expUP", "goldUP" and the blank.
+  void ButtonAbility5();
+  void ButtonAbility6();
+  void ButtonAbility1();
+  void ButtonAbility2();
+  void ButtonAbility3();
+  void ButtonAbility4();
+  void NoAbilitySelected();
+  void ButtonRedrawCard();  // asks for the redraw's video
+  // The dealing as the player's choice stands.
+  bool canSelectCard() const { return cards_.canSelectCard(); }
+  bool reDraw() const { return cards_.reDraw(); }
+  int firstTakeCard() const { return cards_.firstTakeCard(); }
+  std::string_view openedCard() const { return cards_.openedCard(); }
+  // The cards under face-down positions 1..5 (selected1..selected5).
+  const std::array<std::string_view, 5>& selected() const { return dealt_.positions; }
+
+  // ---- Rewarded videos ----
+  // The battle's one request: the category into the three wrappers, then the waterfall;
+  // the grant at once with the no-ads flag, the ads-not-ready popup when no video is ready.
+  VideoOffer requestRewardedVideo(std::string_view category, const std::function<void()>& grant);
+  // OK of the ads-not-ready popup.
+  void closePopupWaitAds();
+  // "adsClick" of a grant: its type and whether it came free.
+  void sendAdsClick(std::string_view type);
+
+  // ---- Level clear and the battle's end ----
+  void waitUpdateNumberOfBricks();  // the level-clear test
+  void waitgameOverBossDefeat();    // the win after a final boss
+  void proceedBattleEnded();        // the win after the last level
+  void GameOver();                  // the payout and the results panel, at every end of a run
+  // The stars of the hit points left, shown and stored; returns their count.
+  int32_t setSaveStageProgress();
+  void playWINMusic();  // the win's tune, its loop three seconds later
+  // After a revive: the level-clear test again, and a boss end asked while the run was lost.
+  void continueAfterRevive();
+  bool won() const { return won_; }
+
   // ---- Calls into parts still to be built (game_manager_placeholders.cpp) ----
-  void setCurrentdata();       // the hero's stats; deals level 1's cards where the stats call does
-  void setAnimationAbility();  // deals the level's cards
   void setRareMonsterAndChest();
-  void GameOver();
   void hideStartTutorial();                                  // the tutorial's first step
   void buttonDialogClick();                                  // the tutorial's next line
   void hideStartLoadTransitionLevelPanelShowChooseWeapon();  // a dungeon run's start
@@ -290,6 +450,7 @@ class GameManager : public vel::Behaviour,
   vel::Scene& scene() const { return gameObject().scene(); }
   void holdPausedPaddle();
   void findReferences();
+  void rememberResultBoxes();
   void runMode(int32_t tutorialStep);
   vel::GameObject* buildLayout(int32_t levelIndex);  // counts the bricks
   void countMonsters();
@@ -303,7 +464,30 @@ class GameManager : public vel::Behaviour,
   static void playSource(vel::AudioSource* source);
   void setTrackVolume(float volume);
 
+  // Where the level-clear test and the boss end find the run.
+  LevelClear::RunState runState() const { return {gameOver && hp <= 0 && !won_, won_}; }
+  void showLevelTransition();
+  void nextLevel(bool bossMissionNow);
+  // The dungeon's next stage, after its level is cleared or after its boss below stage 20.
+  enum class StageChangeBy { LevelClear, Boss };
+  void dungeonStageChange(StageChangeBy by);
+  // "battle" at the end of a run: how it ended, with its stars and the character level.
+  void sendBattleEvent(std::string_view condition, int32_t stars);
+  void showResults(const Payout::Earnings& shown);
+  void showFoundItems();
+  vel::Routine winMusic();
+  void flipCard(int position);
+  void takeCard(std::string_view card);
+  void showChosenCardPopup(bool shown);
+  void setCardsSelected(int position, bool selected);
+
   SkillData skills_;  // the battle's snapshot of "/skill.wps"
+  AbilityCards::CardChoice cards_;
+  AbilityCards::Dealing dealt_{};
+  vel::RoutineHandle reveal_;
+  bool won_ = false;
+  bool bossEndAsked_ = false;  // a boss's end came while the run was lost
+  std::array<vel::Vec2, 4> boxHomes_{};  // the result boxes' places in the scene
   std::uint64_t phaseChanges_ = 0;
   std::optional<PauseRecord> pause_;
   std::string popupBeforeAds_;  // the register as it was when the ads-not-ready popup opened

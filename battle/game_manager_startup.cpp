@@ -10,6 +10,7 @@
 #include "data/pref_keys.h"
 #include "data/save_files.h"
 #include "engine/base/clock.h"
+#include "engine/render/rect_transform.h"
 #include "services/music_script.h"
 
 using BattleRules::Mode;
@@ -34,12 +35,23 @@ void GameManager::findReferences() {
   paddlescript = s.findObjectOfType<playfield::PaddleScript>();
 }
 
+// The results lay their boxes out from these places at every payout.
+void GameManager::rememberResultBoxes() {
+  for (std::size_t i = 0; i < itemGetBox.size(); ++i)
+    if (itemGetBox[i])
+      if (const auto* rect = itemGetBox[i]->gameObject().getComponent<vel::RectTransform>())
+        boxHomes_[i] = rect->anchoredPosition;
+}
+
 void GameManager::start() {
-  // The engine runs 50 frames a second already. Both records are read before anything
-  // is written, so a damaged file stops the battle with nothing changed.
+  // The engine runs 50 frames a second already. The records the battle reads are read
+  // before anything is written, so a damaged file stops the battle with nothing changed
+  // (the owned list only to check it: the stats read it again when they are computed).
   findReferences();
+  rememberResultBoxes();
   const PlayerData player = SaveSystem::LoadPlayer();
   skills_ = SaveSystem::LoadSkill();
+  SaveSystem::LoadItemOwn();
 
   setPrefText(PrefKey::previousScreen, "battle");
   if (goldText) goldText->text = "0";

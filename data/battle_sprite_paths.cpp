@@ -1,5 +1,9 @@
 #include "data/battle_sprite_paths.h"
 
+#include <vector>
+
+#include "data/screen_sprite_paths.h"
+
 namespace BattleSpritePaths {
 namespace {
 
@@ -19,9 +23,44 @@ constexpr std::string_view kScenePictures[] = {
     kBall,     kAimIndicator, kLaserBeforeThrow, kLaserAfterThrow, kAbilityCardBase, kButtonDisabled,
 };
 
+constexpr NamedPicture kOwnPictures[] = {
+    {"abilityCardATKUP", "Sprite/Battle/Card/abilityCardATKUP"},
+    {"abilityCardHEAL", "Sprite/Battle/Card/abilityCardHEAL"},
+    {"abilityCardFire", "Sprite/Battle/Card/abilityCardFire"},
+    {"abilityCardEXPUP", "Sprite/Battle/Card/abilityCardEXPUP"},
+    {"abilityCardGOLDUP", "Sprite/Battle/Card/abilityCardGOLDUP"},
+    {"abilityCardLaser", "Sprite/Battle/Card/abilityCardLaser"},
+    {"abilityCardNO", "Sprite/Battle/Card/abilityCardNO"},
+    {"abilityCardBase", kAbilityCardBase},
+    {"buttonEnabledGreen", "Sprite/UI/buttonEnabledGreen"},
+    {"buttonEnabledYellow", "Sprite/UI/buttonEnabledYellow"},
+    {"buttonDisabled", kButtonDisabled},
+    {"itemTypeBall", "Sprite/UI/itemTypeBall"},
+    {"itemTypeShield", "Sprite/UI/itemTypeShield"},
+    {"itemTypeSoul", "Sprite/UI/itemTypeSoul"},
+    {"halloweenShard", "Sprite/Battle/Result/halloweenShard"},
+    {"chineseAngpao", "Sprite/Battle/Result/chineseAngpao"},
+};
+
+// The battle's grade frames are the menus' frames: "gradeGreen" is shown as "boxGradeGreen".
+std::vector<NamedPicture> makeNamedPictures() {
+  std::vector<NamedPicture> out(std::begin(kOwnPictures), std::end(kOwnPictures));
+  constexpr std::string_view kBoxFields[] = {"boxGradeGreen", "boxGradeBlue", "boxGradeRed", "boxGradeYellow",
+                                             "boxGradePurple"};
+  const auto frames = ScreenSpritePaths::gradeFrames();
+  for (std::size_t i = 0; i < frames.size() && i < std::size(kBoxFields); ++i)
+    out.push_back({kBoxFields[i], frames[i].path});
+  return out;
+}
+
 }  // namespace
 
 std::span<const std::string_view> scenePictures() { return kScenePictures; }
+
+std::span<const NamedPicture> namedPictures() {
+  static const std::vector<NamedPicture> pictures = makeNamedPictures();
+  return pictures;
+}
 
 std::string damageNumber(int32_t value) {
   if (value < 1 || value > kDamageNumberCount) return {};

@@ -42,4 +42,21 @@ inline constexpr std::string_view kButtonDisabled = "Sprite/UI/buttonDisabled";
 // The twelve above.
 std::span<const std::string_view> scenePictures();
 
+// The looks of the cards' backs and of the results' stars (the scene's own pictures).
+inline constexpr std::string_view kCardBack = "Sprite/Battle/Card/abilityCardBack";
+inline constexpr std::string_view kStar = "Sprite/Battle/Result/star";
+
+// A picture the battle's rules name by its scene field: a card face, a button's state,
+// a grade frame, a type icon, a shard.
+struct NamedPicture {
+  std::string_view field;  // "abilityCardATKUP", "buttonEnabledGreen", "boxGradeRed", ...
+  std::string_view path;
+};
+
+// The card faces abilityCardATKUP .. abilityCardNO, the button states (buttonEnabledGreen,
+// buttonEnabledYellow, buttonDisabled), the empty card slot, the grade frames
+// boxGradeGreen .. boxGradePurple (the menus' frames), itemTypeBall, itemTypeShield,
+// itemTypeSoul, halloweenShard and chineseAngpao.
+std::span<const NamedPicture> namedPictures();
+
 }  // namespace BattleSpritePaths

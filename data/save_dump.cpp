@@ -7,6 +7,7 @@
 #include "data/record_streams.h"
 #include "data/save_files.h"
 #include "engine/base/files.h"
+#include "engine/base/folder_lock.h"
 #include "engine/base/prefs.h"
 #include "engine/nrbf/dump.h"
 #include "engine/nrbf/dump_command.h"
@@ -49,6 +50,13 @@ int rewrite(const std::string& in, const std::string& outPath, std::ostream& err
   }
   Graph g;
   if (int rc = readAsGame(in, g, err); rc != vel::nrbf::kSavedumpOk) return rc;
+  // A game's data directory is written by that game alone while it runs.
+  fs::path folder = fs::path(outPath).parent_path();
+  auto lock = vel::FolderLock::take(folder.empty() ? fs::path(".") : folder);
+  if (!lock) {
+    err << "savedump: " << outPath << ": not written: " << lock.error().message << "\n";
+    return vel::nrbf::kSavedumpUsage;
+  }
   if (vel::Status s = vel::writeFileAtomic(outPath, vel::nrbf::writeNrbf(g)); !s) {
     err << "savedump: " << outPath << ": cannot write: " << s.error().message << "\n";
     return vel::nrbf::kSavedumpUsage;
@@ -80,6 +88,11 @@ int loadAll(std::ostream& err) {
 
 int defaults(const std::string& dir, std::ostream& out, std::ostream& err) {
   vel::setDataDir(dir);
+  auto lock = vel::claimDataDir();  // not while a game runs on the folder
+  if (!lock) {
+    err << "savedump: " << lock.error().message << "\n";
+    return vel::nrbf::kSavedumpUsage;
+  }
   // The first run sets preferences: they go to the folder's preference file, as the
   // game keeps them, so that the folder is a whole fresh install. A preference file
   // that cannot be read stops everything before a save file is written.

@@ -11,6 +11,9 @@
 //                              of the save files found there; an unreadable preference file
 //                              stops it before anything is written (exit 2)
 //   savedump --help            prints the usage to stdout (exit 0)
+// --rewrite and --defaults write only into a folder no game is running on (the game's
+// lock, engine/base/folder_lock.h): into a folder in use they write nothing, exit 2.
+// Reading a file needs no lock.
 // A save file that --defaults cannot read or write: one line "savedump: <what>" naming
 // the file by its full path (data/save_file_error.h), exit 1 for a damaged file or
 // another record, 2 when it cannot be read or written.

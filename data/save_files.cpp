@@ -8,6 +8,7 @@
 #include "data/record_streams.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
+#include "engine/base/prefs.h"
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/writer.h"
 
@@ -66,12 +67,18 @@ R loadOrCreate() {
   return load<R>(writeDefault<R>);
 }
 
+// The player file marks the first run done, so it is written last: the settings are
+// saved first, and a crash (or a failure) before the player file is in place leaves
+// none, so that the next start runs the first run again.
 void firstRun() {
-  writeDefault<PlayerData>();
   setPrefInt(PrefKey::musicEnable, 1);
   setPrefInt(PrefKey::soundEnable, 1);
   setPrefInt(PrefKey::playstoreSigned, 1);
   setPrefText(PrefKey::nextR, vel::formatDateText(vel::localNow().addDays(7)));
+  if (vel::Status st = vel::prefs().save(); !st)
+    fail(Kind::WriteFailed, PlayerData::kFile,
+         "the new player's settings could not be saved first: " + st.error().message);
+  writeDefault<PlayerData>();
 }
 
 }  // namespace

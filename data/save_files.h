@@ -11,7 +11,9 @@
 //
 // A file that does not exist is first written with its default record (and the first
 // load of "/player.wps" is the first run: "music_enable", "sound_enable" and
-// "playstoreSigned" set to 1, "nextR" seven days from now). A file that exists but
+// "playstoreSigned" set to 1, "nextR" seven days from now, and the preference store
+// saved before the player file is written, so that a player file always comes with
+// its settings). A file that exists but
 // cannot be read, is damaged, or holds another record makes the load throw
 // SaveFileError (data/save_file_error.h) naming the file; the file is not touched.
 // A save writes a new file beside the old one and renames it over it, so a failure

@@ -66,6 +66,15 @@ constexpr FieldSprite kStatus[] = {
     {"itemBoxTemplateBase", "Sprite/Status/item_box_base", "frame", "#8c8c96", ""},
 };
 
+constexpr FieldSprite kQuest[] = {
+    {"buttonDisable", "Sprite/Quest/button_disable", "box", "grey", ""},
+    {"buttonEnable", "Sprite/Quest/button_enable", "box", "#3ca05a", ""},
+    {"typeBall", "Sprite/Quest/type_ball", "ball", "white", ""},
+    {"typeSoul", "Sprite/Quest/type_soul", "soul", "white", ""},
+    {"typeShield", "Sprite/Quest/type_shield", "shield", "white", ""},
+    {"checklist", "Sprite/Quest/checklist", "circle", "#3ca05a", "Done"},
+};
+
 std::string_view pathOf(std::span<const FieldSprite> table, std::string_view field) {
   for (const FieldSprite& s : table)
     if (s.field == field) return s.path;
@@ -83,5 +92,9 @@ std::string_view worldMapSprite(std::string_view field) { return pathOf(kWorldMa
 std::span<const FieldSprite> statusSprites() { return kStatus; }
 
 std::string_view statusSprite(std::string_view field) { return pathOf(kStatus, field); }
+
+std::span<const FieldSprite> questSprites() { return kQuest; }
+
+std::string_view questSprite(std::string_view field) { return pathOf(kQuest, field); }
 
 }  // namespace ScreenSpritePaths

@@ -1,8 +1,8 @@
 #pragma once
 // Resource paths of the menu screens' own pictures: the grade frames that reward
-// panels and item boxes put around an item, the title's art, the world map's and the
-// status screen's pictures. The screens bind them to their fields; the stand-in sprite
-// set draws them.
+// panels and item boxes put around an item, the title's art, the world map's, the quest
+// screen's and the status screen's pictures. The screens bind them to their fields; the
+// stand-in sprite set draws them.
 #include <span>
 #include <string_view>
 
@@ -41,6 +41,12 @@ struct FieldSprite {
 std::span<const FieldSprite> worldMapSprites();
 // The path of the world-map picture of a field; "" for a field without one.
 std::string_view worldMapSprite(std::string_view field);
+
+// The quest screen's pictures: the claim buttons' two looks, the item-type badges and
+// the claimed checkmark.
+std::span<const FieldSprite> questSprites();
+// The path of the quest-screen picture of a field; "" for a field without one.
+std::string_view questSprite(std::string_view field);
 
 // The status screen's pictures: the plus and minus buttons of the build popup, the
 // three button looks, the skill-tree buttons (normal and selected) and an empty slot's

@@ -91,6 +91,26 @@ std::vector<Entry> entries() {
   };
   for (const Look& l : kSceneLooks) line(l.path, l.shape, l.colour, l.label);
   for (const auto& s : ScreenSpritePaths::worldMapSprites()) line(s.path, s.shape, s.colour, s.label);
+  // The pictures the battle's rules name (the slot, the greyed button and the grade
+  // frames are drawn above already).
+  struct FieldLook {
+    std::string_view field, shape, colour, label;
+  };
+  constexpr FieldLook kNamedLooks[] = {
+      {"abilityCardATKUP", "box", "red", "ATK UP"},    {"abilityCardHEAL", "box", "green", "HEAL"},
+      {"abilityCardFire", "box", "orange", "FIRE"},    {"abilityCardEXPUP", "box", "blue", "EXP UP"},
+      {"abilityCardGOLDUP", "box", "yellow", "GOLD UP"}, {"abilityCardLaser", "box", "purple", "LASER"},
+      {"abilityCardNO", "box", "grey", "-"},           {"buttonEnabledGreen", "box", "green", ""},
+      {"buttonEnabledYellow", "box", "yellow", ""},    {"itemTypeBall", "ball", "white", ""},
+      {"itemTypeShield", "shield", "white", ""},       {"itemTypeSoul", "circle", "white", ""},
+      {"halloweenShard", "circle", "orange", "shard"}, {"chineseAngpao", "box", "red", "angpao"},
+  };
+  for (const auto& picture : Paths::namedPictures())
+    for (const FieldLook& l : kNamedLooks)
+      if (l.field == picture.field) line(picture.path, l.shape, l.colour, l.label);
+  line(Paths::kCardBack, "box", "brown", "?");
+  line(Paths::kStar, "circle", "yellow", "*");
+  for (const auto& s : ScreenSpritePaths::questSprites()) line(s.path, s.shape, s.colour, s.label);
   for (const auto& s : ScreenSpritePaths::statusSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }

@@ -46,6 +46,11 @@ struct BattleState {
   vel::SpriteRef hpBar30 = nullptr;
   vel::SpriteRef hpBar20 = nullptr;
   vel::SpriteRef hpBar10 = nullptr;
+
+  // How many of the three card slots hold this card ("fire": how strongly things burn).
+  int32_t cardsHeld(std::string_view card) const {
+    return (ability1 == card ? 1 : 0) + (ability2 == card ? 1 : 0) + (ability3 == card ? 1 : 0);
+  }
 };
 
 class BattleLink {

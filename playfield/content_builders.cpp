@@ -7,6 +7,8 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "playfield/content_sprites.h"
+#include "playfield/monster_attack_script.h"
+#include "playfield/monster_script.h"
 
 namespace playfield::Builders {
 namespace {
@@ -83,6 +85,36 @@ void hpBar(vel::GameObject& o, float above) {
   bar.setActive(false);
 }
 
+// A template reference of a record: null for an empty path.
+vel::TemplateRef templateAt(const std::string& path) { return path.empty() ? nullptr : vel::findTemplate(path); }
+
+// The monster's behaviour with its template values; a monster of its own (not a boss
+// part, which hit-animates through its core) fills its family's slot with its animator.
+void monsterScript(vel::GameObject& o, const MonsterRecord& r) {
+  auto& m = o.addComponent<MonsterScript>();
+  m.monsterID = r.monsterID;
+  m.maxhp = r.maxhp;
+  m.atk = r.atk;
+  m.spd = r.spd;
+  m.gold = r.gold;
+  m.exp = r.exp;
+  m.dropChance = r.dropChance;
+  m.movementType = r.movementType;
+  m.direction = r.direction;
+  m.effectBurn = templateAt(r.kit.effectBurn);
+  m.damageBox = templateAt(r.kit.damageBox);
+  m.effectMonsterHit = templateAt(r.effectMonsterHit);
+  m.attackSlow = templateAt(r.attackSlow);
+  m.attackNormal = templateAt(r.attackNormal);
+  m.attackSpecial = templateAt(r.attackSpecial);
+  m.soulGet = templateAt(r.kit.soulGet);
+  auto* own = o.getComponent<vel::Animator>();
+  if (own == nullptr) return;
+  if (BossParts::isWing(r.monsterID)) m.animatorWingOther = own;
+  else if (const auto slot = MonsterAnimatorSlots::slotOf(r.monsterID); slot && !BossParts::isBossPart(r.monsterID))
+    m.slot(*slot) = own;
+}
+
 void shadow(vel::GameObject& o, float below) {
   auto& s = child(o, "shadow", {0, -below});
   s.setTag("monsterShadow");
@@ -109,6 +141,7 @@ void monster(vel::GameObject& o, const MonsterRecord& r) {
   look(o, r.sprite, r.size, kMonsterOrder, r.mirror);
   animator(o, r.animator);
   o.addComponent<RecordOf<MonsterRecord>>(r);
+  monsterScript(o, r);
   hpBar(o, r.size.y / 2);
   if (r.shadow) shadow(o, r.size.y / 2);
 }
@@ -116,7 +149,14 @@ void monster(vel::GameObject& o, const MonsterRecord& r) {
 void boss(vel::GameObject& core, const BossRecord& r) {
   core.setTag("monsterCore");
   animator(core, r.animator);
-  for (const MonsterRecord& part : r.parts) monster(child(core, part.monsterID, part.position), part);
+  auto* bossAnimator = core.getComponent<vel::Animator>();
+  for (const MonsterRecord& part : r.parts) {
+    auto& o = child(core, part.monsterID, part.position);
+    monster(o, part);
+    auto& m = *o.getComponent<MonsterScript>();
+    m.animatorMonsterCore = bossAnimator;
+    if (const auto slot = MonsterAnimatorSlots::slotOf(part.monsterID)) m.slot(*slot) = bossAnimator;
+  }
 }
 
 void shot(vel::GameObject& o, const ShotRecord& r) {
@@ -125,6 +165,12 @@ void shot(vel::GameObject& o, const ShotRecord& r) {
   collider(o, r.collider, true);
   look(o, r.sprite, r.size, kShotOrder);
   o.addComponent<RecordOf<ShotRecord>>(r);
+  auto& s = o.addComponent<MonsterAttackScript>();
+  s.atkSpeed = r.atkSpeed;
+  s.type = r.type;
+  s.isHaveParent = r.isHaveParent;
+  s.frequency = r.frequency;
+  s.magnitude = r.magnitude;
 }
 
 void volley(vel::GameObject& root, const VolleyRecord& r) {

@@ -22,12 +22,15 @@ inline constexpr int kHpBarOrder = 8;
 // tagged "monsterShadow".
 void brick(vel::GameObject& o, const BrickRecord& r);
 // The monster: its tag, a kinematic body with its collider, its sprite, its own animator
-// when the record names one, the HP bar as child 0 (hidden) and, on the seasonal monsters,
-// child 1 tagged "monsterShadow".
+// when the record names one (in its family's slot of MonsterScript), its MonsterScript
+// with the record's values, the HP bar as child 0 (hidden) and, on the seasonal
+// monsters, child 1 tagged "monsterShadow".
 void monster(vel::GameObject& o, const MonsterRecord& r);
-// The boss core: tag "monsterCore", the boss's animator, its parts as children.
+// The boss core: tag "monsterCore", the boss's animator, its parts as children; each part
+// holds the core's animator in its family's slot and in animatorMonsterCore.
 void boss(vel::GameObject& core, const BossRecord& r);
-// A shot: tag "monsterAttack", a kinematic body with a trigger, its sprite.
+// A shot: tag "monsterAttack", a kinematic body with a trigger, its sprite, its
+// MonsterAttackScript with the record's values.
 void shot(vel::GameObject& o, const ShotRecord& r);
 // A volley: a plain root with its shots as children, in order.
 void volley(vel::GameObject& root, const VolleyRecord& r);

@@ -101,7 +101,8 @@ struct PickupRecord {
 // One monster shot (MonsterAttackScript): a kinematic trigger tagged "monsterAttack" that
 // falls along its path and is removed at "bottom"; the hero's body reads `attack`, which
 // the firing monster sets at launch.
-// Its fields are MonsterAttackScript's template values (shot_motion.h moves it).
+// Its fields are MonsterAttackScript's template values, copied in by the builder
+// (shot_motion.h gives its paths).
 struct ShotRecord {
   std::string path;        // template path of a single shot; for a volley child, the shot it copies
   // Its picture; the monster's volley replaces it with the battle's per-monster shot
@@ -193,7 +194,7 @@ struct MonsterKit {
 
 // A monster or boss part (MonsterScript): a kinematic body with a solid collider, tagged
 // "monster" (or "monsterRare"), with the HP bar as child 0. Its stats are MonsterScript's
-// template values, read at its start-up; its attacks fire its shot templates.
+// template values, which the builder copies into it; its attacks fire its shot templates.
 struct MonsterRecord {
   std::string path;          // the monster template it is, or was placed from
   std::string monsterID;     // MonsterScript.monsterID: selects every per-monster rule

@@ -27,7 +27,10 @@ vel::Vec2 waveCentreStep(vel::Vec2 centre, float rotation, float atkSpeed, float
 }
 
 vel::Vec2 waveOffset(float rotation, float clockSeconds, float frequency, float magnitude) {
-  const vel::Vec2 axis = vel::rotateDegrees({1, 0}, rotation);
+  return waveOffset(vel::rotateDegrees({1, 0}, rotation), clockSeconds, frequency, magnitude);
+}
+
+vel::Vec2 waveOffset(vel::Vec2 axis, float clockSeconds, float frequency, float magnitude) {
   return axis * (std::sin(clockSeconds * frequency) * magnitude);
 }
 

@@ -23,5 +23,7 @@ vel::Vec2 stepFrame(std::string_view type, vel::Vec2 position, float atkSpeed, f
 // magnitude, with the axis its right direction (both from its rotation in degrees).
 vel::Vec2 waveCentreStep(vel::Vec2 centre, float rotation, float atkSpeed, float frameTime);
 vel::Vec2 waveOffset(float rotation, float clockSeconds, float frequency, float magnitude);
+// The same swing along a given axis (the shot's right direction when it started).
+vel::Vec2 waveOffset(vel::Vec2 axis, float clockSeconds, float frequency, float magnitude);
 
 }  // namespace playfield::ShotMotion

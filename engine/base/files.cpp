@@ -23,6 +23,10 @@ WriteFaultHook& hook() {
   return h;
 }
 
+// A temporary file is ".NAME" followed by this and mkstemp's six characters.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempRandomChars = 6;
+
 bool injected(const fs::path& path, WriteStep step) {
   std::lock_guard lock(hookMutex());
   return hook() && hook()(path, step);
@@ -30,6 +34,16 @@ bool injected(const fs::path& path, WriteStep step) {
 
 Error sysError(const fs::path& path, const char* what, int err) {
   return Error{path.string() + ": " + what + ": " + std::strerror(err)};
+}
+
+Error notRegular(const fs::path& path, mode_t mode) {
+  const char* what = S_ISDIR(mode)    ? "a folder"
+                     : S_ISFIFO(mode) ? "a named pipe"
+                     : S_ISSOCK(mode) ? "a socket"
+                     : S_ISCHR(mode)  ? "a character device"
+                     : S_ISBLK(mode)  ? "a block device"
+                                      : "something else";
+  return Error{path.string() + ": is " + what + ", not a regular file"};
 }
 
 struct DataDirState {
@@ -60,10 +74,18 @@ void setWriteFaultHook(WriteFaultHook h) {
 }
 
 Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a named pipe waits for a writer, and a device may wait for
+  // anything; with it the open returns at once, and fstat of what was opened (not of
+  // the path again, which may have been replaced meanwhile) refuses all but a regular
+  // file. Reads of a regular file ignore the flag.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    if (errno == ENOENT) return FileRead{};
-    return sysError(path, "cannot open", errno);
+    const int e = errno;
+    if (e == ENOENT) return FileRead{};
+    // A socket cannot be opened at all: say what is there rather than the system's reason.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
+    return sysError(path, "cannot open", e);
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -73,7 +95,7 @@ Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return Error{path.string() + ": not a regular file"};
+    return notRegular(path, st.st_mode);
   }
   if (static_cast<std::size_t>(st.st_size) > maxBytes) {
     ::close(fd);
@@ -115,7 +137,8 @@ Result<FileRead> readWholeFile(const fs::path& path, std::size_t maxBytes) {
 Status writeFileAtomic(const fs::path& path, std::string_view bytes) {
   fs::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
-  std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string tmpl =
+      (dir / ("." + path.filename().string() + std::string(kTempMark) + std::string(kTempRandomChars, 'X'))).string();
   if (injected(path, WriteStep::Open)) return Error{path.string() + ": cannot create temporary file: injected failure"};
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return sysError(path, "cannot create temporary file", errno);
@@ -160,6 +183,36 @@ Status writeFileAtomic(const fs::path& path, std::string_view bytes) {
   ::close(dfd);
   if (rc != 0) return sysError(dir, "cannot sync folder", e);
   return Status::success();
+}
+
+bool isTemporaryFileName(std::string_view name) {
+  const std::size_t tail = kTempMark.size() + kTempRandomChars;
+  if (name.size() < 2 + tail || name[0] != '.') return false;  // at least one character of NAME
+  if (name.substr(name.size() - tail, kTempMark.size()) != kTempMark) return false;
+  for (char c : name.substr(name.size() - kTempRandomChars)) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+LeftoverCleanup removeLeftoverTemporaryFiles(const fs::path& dir) {
+  LeftoverCleanup out;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!isTemporaryFileName(name)) continue;
+    std::error_code typeEc;
+    if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;  // ours are plain files only
+    if (::unlink(it->path().c_str()) == 0) {
+      out.removed.push_back(name);
+    } else {
+      out.failures.push_back(sysError(it->path(), "cannot remove leftover temporary file", errno).message);
+    }
+  }
+  if (ec) out.failures.push_back(dir.string() + ": cannot list the folder: " + ec.message());
+  return out;
 }
 
 fs::path defaultDataDir() {

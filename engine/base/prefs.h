@@ -1,14 +1,13 @@
 #pragma once
 // Key-value preference store, kept in memory and persisted as one
-// human-readable file written atomically. Main thread only.
+// human-readable file (engine/base/pref_file.h) written atomically. Main thread only.
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "engine/base/pref_file.h"
 #include "engine/base/result.h"
 
 namespace vel {
@@ -40,13 +39,10 @@ class PreferenceStore {
   void close();
 
  private:
-  using Value = std::variant<int32_t, std::string>;
-  using Map = std::map<std::string, Value, std::less<>>;
+  using Value = PrefValue;
   void set(std::string_view key, Value value);
-  std::string serialize() const;
-  static Result<Map> parse(std::string_view text, const std::string& fileName);
 
-  Map values_;
+  PrefValues values_;
   std::filesystem::path file_;
   bool dirty_ = false;
   std::optional<double> lastSaveAttempt_;

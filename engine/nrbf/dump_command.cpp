@@ -27,7 +27,7 @@ int loadSaveGraph(const std::string& path, Graph& graph, std::ostream& err) {
   }
   auto file = readWholeFile(path, kMaxStreamBytes);
   if (!file) {
-    err << "savedump: " << path << ": cannot read: " << file.error().message << "\n";
+    err << "savedump: " << file.error().message << "\n";  // it names the file
     return kSavedumpUsage;
   }
   if (!file->exists) {

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "app/scenes.h"
+#include "engine/base/folder_lock.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -107,11 +109,36 @@ TEST_F(ExecutableTest, AReturningPlayerIsLedFromTheTitleToTheWorldMapWithoutAnEr
   EXPECT_TRUE(fs::exists(data() / "stage.wps")) << "the map painted its stages from the star record";
 }
 
-TEST_F(ExecutableTest, ADamagedPreferenceFileStopsTheGameAndIsKept) {
-  fs::create_directories(data());
-  writeAll(data() / "preferences.txt", "garbage\n");
-  EXPECT_EQ(run("--headless --frames 5 --data-dir " + data().string()).status, 1);
-  EXPECT_EQ(readAll(data() / "preferences.txt"), "garbage\n");
+TEST_F(ExecutableTest, ADamagedOrCutPreferenceFileStopsTheGameNamingItsLineAndIsKept) {
+  // A file the game wrote itself, to cut.
+  ASSERT_EQ(run("--headless --frames 5 --scene Placeholder --data-dir " + data().string()).status, 0);
+  const std::string written = readAll(data() / "preferences.txt");
+  ASSERT_GT(count(written, "\n"), 4u) << written;
+  const std::string cutAtALineEnd = written.substr(0, written.rfind('\n', written.size() - 2) + 1);
+  const auto lines = [](const std::string& text) { return std::to_string(count(text, "\n") + 1); };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"not a preference file", "garbage\n", "line 1: missing header"},
+      {"cut at a line end", cutAtALineEnd, "line " + lines(cutAtALineEnd) + ": no closing line"},
+      {"cut mid-line", written.substr(0, written.size() / 2), "last line not terminated"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeAll(data() / "preferences.txt", c.bytes);
+    const Run r = run("--headless --frames 5 --scene Placeholder --data-dir " + data().string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("vellicor: the preference file cannot be read: " + (data() / "preferences.txt").string() +
+                              ": damaged preference file (",
+                          0),
+              0u)
+        << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(readAll(data() / "preferences.txt"), c.bytes);
+  }
 }
 
 // Every entry of a data directory, with the bytes of the game's own files.
@@ -199,6 +226,35 @@ TEST_F(ExecutableTest, TheBattleRunsHeadlessAndADamagedSkillFileStopsItWithNothi
   EXPECT_EQ(snapshot(data()), before) << "nothing was written";
 }
 
+TEST_F(ExecutableTest, ASpecialFileInPlaceOfAFileTheStartReadsStopsTheGameAtOnceNamingIt) {
+  const fs::path played = root_ / "played";
+  ASSERT_EQ(run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + played.string()).status, 0);
+  struct Target {
+    const char* file;
+    bool withoutPreferences;  // a start of a new day: the calendar's file is read too
+  };
+  const Target targets[] = {{"preferences.txt", false}, {"player.wps", false}, {"reward.wps", true}};
+  int n = 0;
+  for (const Target& t : targets) {
+    for (const auto& k : test_files::specialKinds()) {
+      SCOPED_TRACE(std::string(t.file) + " is a " + k.name);
+      const fs::path dir = root_ / ("case" + std::to_string(++n));
+      fs::copy(played, dir, fs::copy_options::recursive);
+      if (t.withoutPreferences) fs::remove(dir / "preferences.txt");
+      fs::remove(dir / t.file);
+      test_files::makeSpecial(k.kind, dir / t.file);
+      const auto before = snapshot(dir);
+      // A watchdog, not a measure: a start that waits on the file is killed and fails here.
+      const Run r = run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + dir.string(),
+                        "timeout -s KILL 30");
+      EXPECT_EQ(r.status, 1) << r.err;
+      EXPECT_NE(r.err.find((dir / t.file).string() + ": " + k.says + ", not a regular file"), std::string::npos)
+          << r.err;
+      EXPECT_EQ(snapshot(dir), before) << "nothing was written";
+    }
+  }
+}
+
 TEST_F(ExecutableTest, TheStatusScreenRunsHeadlessAndADamagedItemFileStopsItWithNothingWritten) {
   const fs::path picture = root_ / "out" / "status.png";
   const Run status = run("--headless --scene StatusScene --frames 150 --screenshot " + picture.string() +
@@ -230,35 +286,117 @@ std::string readUntil(int fd, const std::string& until) {
   return text;
 }
 
-TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCStopsIt) {
-  int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
-  const std::string dir = data().string();
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::dup2(pipeFds[1], STDERR_FILENO);
-    ::close(pipeFds[0]);
-    ::close(pipeFds[1]);
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, STDIN_FILENO);
-    ::dup2(null, STDOUT_FILENO);
-    ::execl(VELLICOR_BINARY, VELLICOR_BINARY, "--headless", "--scene", "Placeholder", "--data-dir", dir.c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
+// A headless game without --frames, started in the background on a data directory;
+// what it says on stderr comes through a pipe. Killed at the end if still running.
+class RunningGame {
+ public:
+  explicit RunningGame(const fs::path& dataDir) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string dir = dataDir.string();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(fds[1], STDERR_FILENO);
+      ::close(fds[0]);
+      ::close(fds[1]);
+      const int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, STDIN_FILENO);
+      ::dup2(null, STDOUT_FILENO);
+      ::execl(VELLICOR_BINARY, VELLICOR_BINARY, "--headless", "--scene", "Placeholder", "--data-dir", dir.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    err_ = fds[0];
+    // Once the player is written the scene has started: the game runs.
+    said_ = readUntil(err_, "Ctrl-C");
+    for (int i = 0; i < 6000 && !fs::exists(dataDir / "player.wps"); ++i) ::usleep(10'000);  // a watchdog
   }
-  ::close(pipeFds[1]);
-  std::string err = readUntil(pipeFds[0], "Ctrl-C");
-  // Once the first frame has written the player, its first-run settings wait to be saved.
-  for (int i = 0; i < 6000 && !fs::exists(data() / "player.wps"); ++i) ::usleep(10'000);  // a watchdog
-  ::kill(pid, SIGINT);
-  err += readUntil(pipeFds[0], "");
-  ::close(pipeFds[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
-  EXPECT_EQ(err, "vellicor: running headless until stopped: press Ctrl-C to quit\n");
-  EXPECT_NE(readAll(data() / "preferences.txt").find("music_enable"), std::string::npos) << "saved on the way out";
+  ~RunningGame() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (err_ >= 0) ::close(err_);
+  }
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  // Sends the signal and waits for the end; false unless the game exited with status 0.
+  bool stopsCleanlyOn(int sig) {
+    ::kill(pid_, sig);
+    said_ += readUntil(err_, "");
+    int status = 0;
+    const bool waited = ::waitpid(pid_, &status, 0) == pid_;
+    pid_ = -1;
+    return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  const std::string& said() const { return said_; }
+
+ private:
+  pid_t pid_ = -1;
+  int err_ = -1;
+  std::string said_;
+};
+
+TEST_F(ExecutableTest, AHeadlessRunWithoutFramesSaysOnceHowToStopAndCtrlCOrSigtermStopsIt) {
+  for (const int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig == SIGINT ? "SIGINT" : "SIGTERM");
+    const fs::path dir = root_ / ("data" + std::to_string(sig));
+    RunningGame game(dir);
+    ASSERT_TRUE(game.started());
+    EXPECT_TRUE(game.stopsCleanlyOn(sig)) << game.said();
+    EXPECT_EQ(game.said(), "vellicor: running headless until stopped: press Ctrl-C to quit\n");
+    EXPECT_NE(readAll(dir / "preferences.txt").find("sys_nextEnergyTime"), std::string::npos) << "saved";
+  }
+}
+
+const std::string kInUse = ": in use by another game (or savedump); only one at a time can use a data directory";
+
+TEST_F(ExecutableTest, ASecondGameOnARunningGamesFolderSaysSoAndExits) {
+  RunningGame first(data());
+  ASSERT_TRUE(first.started());
+  const Run second = run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + data().string());
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.err, "vellicor: the data directory cannot be used: " + data().string() + kInUse + "\n");
+  EXPECT_TRUE(first.stopsCleanlyOn(SIGINT)) << first.said();
+  EXPECT_EQ(run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + data().string()).status, 0)
+      << "free again once the first has ended";
+}
+
+TEST_F(ExecutableTest, ASecondGameOnALockedFolderTouchesNothingThere) {
+  ASSERT_EQ(run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + data().string()).status, 0);
+  writeAll(data() / ".player.wps.tmp-Ab12Cd", "the first game's write under way");
+  auto firstGame = vel::FolderLock::take(data());
+  ASSERT_TRUE(firstGame.ok()) << firstGame.error().message;
+  auto files = [this] {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(data())) out[e.path().filename().string()] = readAll(e.path());
+    return out;
+  };
+  const auto before = files();
+  const Run second = run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + data().string());
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(second.err.find(data().string() + kInUse), std::string::npos) << second.err;
+  EXPECT_EQ(files(), before);
+}
+
+TEST_F(ExecutableTest, AStartRemovesTheTemporaryFilesOfUnfinishedWritesAndNothingElse) {
+  ASSERT_EQ(run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + data().string()).status, 0);
+  const char* leftovers[] = {".player.wps.tmp-Ab12Cd", ".preferences.txt.tmp-x9Y8z7", ".item.wps.tmp-000000"};
+  const char* others[] = {"notes.txt", ".player.wps.tmp-short", "player.wps.tmp-Ab12Cd"};
+  for (const char* name : leftovers) writeAll(data() / name, "half a file");
+  for (const char* name : others) writeAll(data() / name, "someone else's");
+  const std::string player = readAll(data() / "player.wps");
+  const Run r = run("--headless --frames 5 " + kSceneReadingSaves + "--data-dir " + data().string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* name : leftovers) {
+    EXPECT_FALSE(fs::exists(data() / name)) << name;
+    EXPECT_NE(r.err.find(std::string("vellicor info: removed ") + name), std::string::npos) << r.err;
+  }
+  for (const char* name : others) EXPECT_EQ(readAll(data() / name), "someone else's") << name;
+  EXPECT_EQ(readAll(data() / "player.wps"), player);
 }
 
 // An X server of this test's own (Xvfb), on a display number it picks itself, so that

@@ -9,6 +9,7 @@
 //   EXPECT_TRUE(gm.gameEnable);
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -22,14 +23,30 @@
 #include "data/pref_keys.h"
 #include "data/save_files.h"
 #include "engine/base/clock.h"
+#include "engine/base/draw_source.h"
 #include "engine/base/prefs.h"
 #include "engine/base/random.h"
+#include "engine/core/analytics.h"
 #include "engine/core/engine.h"
 #include "engine/render/input.h"
+#include "engine/render/rect_transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "playfield/level_tables.h"
 #include "services/service_objects.h"
 #include "tests/data/temp_data_dir.h"
+
+// Draws the lowest value of every range and keeps the ranges asked for. A dealing of the
+// ability cards asks [0, 6) first, and nothing else does.
+struct LowestDraws final : vel::DrawSource {
+  std::vector<std::pair<int, int>> ranges;
+  int range(int minInclusive, int maxExclusive) override {
+    ranges.emplace_back(minInclusive, maxExclusive);
+    return minInclusive;
+  }
+  int dealings() const {
+    return static_cast<int>(std::count(ranges.begin(), ranges.end(), std::pair<int, int>{0, 6}));
+  }
+};
 
 struct BattleSetup {
   int32_t tutorialSeq = 5;
@@ -105,6 +122,17 @@ class BattleSceneTest : public TempDataDirTest {
     frames(1);
   }
 
+  // A tap on the middle of an interface element, down in one frame and up in the next.
+  void tap(std::string_view name) {
+    const vel::Vec2 at = object(name).getComponent<vel::RectTransform>()->canvasRect().centre();
+    engine_->service<vel::Input>().touchDown(0, at);
+    frames(1);
+    engine_->service<vel::Input>().touchUp(0, at);
+    frames(1);
+  }
+  // The controller as the actors reach it.
+  playfield::BattleLink& link() { return *scene().findObjectOfType<playfield::BattleLink>(); }
+
   // Any object of the scene by name, shown or not.
   vel::GameObject& object(std::string_view name) {
     for (const auto& o : scene().objects())
@@ -119,6 +147,14 @@ class BattleSceneTest : public TempDataDirTest {
   static std::string layoutName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
   std::vector<std::string> placeholderNames() { return gm().placeholderCalls().names(); }
+  // Whether this battle's cards were dealt (the level's, or an earlier level's).
+  bool cardsDealt() { return !gm().selected()[0].empty(); }
+  // The events of one name as their log lines show them.
+  static std::vector<std::string> sent(const vel::AnalyticsRecorder& recorder, std::string_view name) {
+    std::vector<std::string> out;
+    for (const vel::AnalyticsEvent& e : recorder.named(name)) out.push_back(vel::describe(e));
+    return out;
+  }
   bool pending(std::string_view method) { return gm().isInvoking(method); }
 
   // What the level-clear test does when a world level is cleared and a level follows.
@@ -140,6 +176,26 @@ class BattleSceneTest : public TempDataDirTest {
     g.gameEnable = true;
     g.isEnterbattle = false;
     g.paddlescript->isControlable = true;
+  }
+  // A battle at level index `index` of its stage, in play (after `wait` seconds of what
+  // start-up shows).
+  GameManager& playingAt(const BattleSetup& setup, int32_t index = 0, double wait = 0) {
+    GameManager& g = load(setup);
+    seconds(wait);
+    g.currentLevelIndex = index;
+    g.gameLevel = index + 1;
+    startPlay();
+    return g;
+  }
+  // A shot no hero survives.
+  void lose() { link().UpdateLives(-100000); }
+  // What the revive of the results does, then its call back into the level's end.
+  void revive() {
+    GameManager& g = gm();
+    g.gameOver = false;
+    g.hp = g.maxhp;
+    g.gameEnable = true;
+    g.continueAfterRevive();
   }
   // What the player's ball does to a level: every brick and monster broken.
   void clearLevel() {

@@ -1,7 +1,9 @@
 // The battle scene as built: what its manifest promises, that every reference of the
 // controller is the object of its name, and how an actor reaches the controller.
-#include <map>
+#include <utility>
+#include <vector>
 
+#include "data/battle_sprite_paths.h"
 #include "data/save_files.h"
 #include "engine/base/log.h"
 #include "engine/core/scene_manifest.h"
@@ -42,14 +44,14 @@ TEST_F(BattleSceneBuild, ABuilderThatLosesOneNameAndDoublesAnotherFailsNamingBot
 
 TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
   GameManager& gm = load({});
-  std::map<std::string, const vel::GameObject*> bound;
+  std::vector<std::pair<std::string, const vel::GameObject*>> bound;
   auto of = [](const vel::Component* c) { return c ? &c->gameObject() : nullptr; };
   for (const GameManager::TextField& label : GameManager::wakeUpLabels())
-    bound[std::string(label.name)] = of(gm.*label.field);
+    bound.emplace_back(label.name, of(gm.*label.field));
   for (const GameManager::SourceField& track : GameManager::battleTracks())
-    bound[std::string(track.name)] = of(gm.*track.field);
+    bound.emplace_back(track.name, of(gm.*track.field));
   for (const GameManager::SourceField& effect : GameManager::effectSources())
-    bound[std::string(effect.name)] = of(gm.*effect.field);
+    bound.emplace_back(effect.name, of(gm.*effect.field));
   const std::pair<const char*, const vel::GameObject*> named[] = {
       {"transitionLevelPanel", gm.transitionLevelPanel},
       {"animatorTransitionLevel", of(gm.animatorTransitionLevel)},
@@ -79,6 +81,23 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
       {"buttonRevive", of(gm.buttonRevive)},
       {"buttonDoubleReward", of(gm.buttonDoubleReward)},
       {"buttonFreeRetryNext", of(gm.buttonFreeRetryNext)},
+      {"hpText", of(gm.hpText)},
+      {"levelText", of(gm.levelText)},
+      {"winPanel", gm.winPanel},
+      {"losePanel", gm.losePanel},
+      {"showEquipedShield", of(gm.showEquipedShield)},
+      {"showEquipedBall", of(gm.showEquipedBall)},
+      {"panelEquipedArmorLvup", of(gm.panelEquipedArmorLvup)},
+      // The hero's body carries his set's picture and the animation of the set.
+      {"mainChar", gm.mainChar},
+      {"mainChar", of(gm.animatorChar)},
+      {"mainChar", of(gm.equipedArmor)},
+      {"skillPos", gm.skillPos},
+      // The equipment's pictures are the playfield's own shield and balls.
+      {"paddle", of(gm.equipedShield)},
+      {"ball", of(gm.equipedBall)},
+      {"ballShadow", of(gm.equipedBallShadow)},
+      {"Main Camera", of(gm.cameraShake.get())},
       // Found by type at start-up.
       {"GameLevelEngine", of(gm.gl.get())},
       {"DamageSprite", of(gm.ds.get())},
@@ -89,7 +108,39 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
       {"paddle", of(gm.paddlescript.get())},
       {"charShadow", gm.gl->charShadow.get()},
   };
-  for (const auto& [name, o] : named) bound[name] = o;
+  for (const auto& [name, o] : named) bound.emplace_back(name, o);
+  // The cards, the chosen card and the results.
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i + 1);
+    bound.emplace_back("randomCard" + n, of(gm.randomCard[i]));
+    bound.emplace_back("cardFrontAnimator" + n, of(gm.cardFrontAnimator[i]));
+    bound.emplace_back("cardBackAnimator" + n, of(gm.cardBackAnimator[i]));
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    bound.emplace_back("itemGetBox" + n, of(gm.itemGetBox[i]));
+    bound.emplace_back("itemGetEquip" + n, of(gm.itemGetEquip[i]));
+    bound.emplace_back("itemGetType" + n, of(gm.itemGetType[i]));
+  }
+  for (std::size_t i = 0; i < 3; ++i)
+    bound.emplace_back("starCompletion" + std::to_string(i + 1), of(gm.starCompletion[i]));
+  const std::pair<const char*, const vel::GameObject*> results[] = {
+      {"tutorial5Card", gm.tutorial5Card},
+      {"popupCardChoosenAnimator", of(gm.popupCardChoosenAnimator)},
+      {"ChoosenCardView", of(gm.ChoosenCardView)},
+      {"selectedCardAbility", of(gm.selectedCardAbility)},
+      {"buttonRedraw", of(gm.buttonRedraw)},
+      {"EarnedBattleResultExpText", of(gm.EarnedBattleResultExpText)},
+      {"EarnedBattleResultGoldText", of(gm.EarnedBattleResultGoldText)},
+      {"EarnedBattleResultGemText", of(gm.EarnedBattleResultGemText)},
+      {"levelUpCurrentText", of(gm.levelUpCurrentText)},
+      {"levelUpNewText", of(gm.levelUpNewText)},
+      {"buttonNextStage", of(gm.buttonNextStage)},
+      {"imageBGShard", gm.imageBGShard},
+      {"imageShard", of(gm.imageShard)},
+      {"totalGetShard", of(gm.totalGetShard)},
+  };
+  for (const auto& [name, o] : results) bound.emplace_back(name, o);
   const std::vector<std::string> listed = BattleScene::manifest().objectNames();
   for (const auto& [name, o] : bound) {
     SCOPED_TRACE(name);
@@ -98,9 +149,18 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
     EXPECT_EQ(&object(name), o) << "the one object of that name";
     EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << "the manifest lists it";
   }
-  for (vel::SpriteRef s : {gm.abilityCardBase, gm.buttonDisabled, gm.hitSpriteDamageKill, gm.hpBar100, gm.hpBar10})
+  EXPECT_EQ(gm.winPanel->parent(), gm.gameOverPanel);
+  EXPECT_EQ(gm.losePanel->parent(), gm.gameOverPanel);
+  for (vel::SpriteRef s : {gm.abilityCardBase, gm.buttonDisabled, gm.hitSpriteDamageKill, gm.hitSpriteDamageMiss,
+                           gm.hpBar100, gm.hpBar10})
     EXPECT_NE(s, nullptr);
-  for (const vel::TemplateRef& t : {gm.halloweenObj, gm.chineseObj, gm.halloweenMonster, gm.chineseMonster})
+  for (vel::SpriteRef s : gm.skillIconSprites) EXPECT_NE(s, nullptr);
+  for (const BattleSpritePaths::NamedPicture& p : BattleSpritePaths::namedPictures())
+    EXPECT_NE(gm.picture(p.field), nullptr) << p.field;
+  EXPECT_EQ(gm.picture("noSuchPicture"), nullptr);
+  for (vel::SpriteRef s : gm.monsterAttackSprites) EXPECT_NE(s, nullptr);
+  for (const vel::TemplateRef& t :
+       {gm.halloweenObj, gm.chineseObj, gm.halloweenMonster, gm.chineseMonster, gm.damageBox, gm.skillIcon})
     EXPECT_NE(t, nullptr);
   for (int set = 0; set < playfield::LevelTables::kTerrainSetCount; ++set)
     for (int slot = 0; slot < playfield::LevelTables::kTerrainSlotCount; ++slot)
@@ -136,10 +196,9 @@ TEST_F(BattleSceneBuild, AnActorFindsTheControllerAsItsLinkAndReadsTheStartedBat
   EXPECT_EQ(probe.seen.speed, 100.0f);
   EXPECT_NE(probe.seen.hpBar50, nullptr);
   EXPECT_EQ(probe.breakBall, 2);
-  const auto& calls = gm().placeholderCalls().calls();
-  ASSERT_GE(calls.size(), 2u);
-  EXPECT_EQ(calls[calls.size() - 2], (PlaceholderCalls::Call{"UpdateGold", "7", engine().sceneTime()}));
-  EXPECT_EQ(calls.back(), (PlaceholderCalls::Call{"respawnSkillIcon", "\"spd2\"", engine().sceneTime()}));
+  EXPECT_EQ(text("goldText"), "7");
+  EXPECT_EQ(gm().earnedGold, 7);
+  EXPECT_TRUE(gm().audioSkillActive->isPlaying()) << "the icon of \"Critical\" came up";
   EXPECT_TRUE(gm().audioBurn->isPlaying());
 }
 

@@ -13,6 +13,13 @@ namespace {
 
 using BattleRules::Season;
 
+// Each new level is dealt its cards (seven draws) before the month's draw is made.
+std::vector<int> afterDealing(std::vector<int> seasonal) {
+  std::vector<int> script(7, 0);
+  script.insert(script.end(), seasonal.begin(), seasonal.end());
+  return script;
+}
+
 class Seasonal : public BattleSceneTest {
  protected:
   // The seasonal objects and monsters standing on the playfield, by template name.
@@ -63,13 +70,15 @@ TEST_F(Seasonal, EachMonthPlacesItsObjectsOnTheLevelsItNames) {
     SCOPED_TRACE(std::to_string(c.month) + " " + c.location + " step " + std::to_string(c.step));
     load({.tutorialSeq = c.step, .location = c.location, .stage = 3, .month = c.month});
     EXPECT_EQ(placed(), c.onLevel[0]);
-    vel::ScriptedDraws draws(c.draws);
-    nextLevel(draws);
+    vel::ScriptedDraws level2(afterDealing(c.draws));
+    nextLevel(level2);
     EXPECT_EQ(placed(), c.onLevel[1]);
-    nextLevel(draws);
+    vel::ScriptedDraws level3(afterDealing({}));
+    nextLevel(level3);
     EXPECT_EQ(placed(), c.onLevel[2]);
-    EXPECT_EQ(draws.unused(), 0u);
-    for (const auto& range : draws.ranges()) EXPECT_EQ(range, (std::pair<int, int>{1, 101}));
+    EXPECT_EQ(level2.unused() + level3.unused(), 0u);
+    for (std::size_t i = 7; i < level2.ranges().size(); ++i)
+      EXPECT_EQ(level2.ranges()[i], (std::pair<int, int>{1, 101}));
   }
 }
 
@@ -89,7 +98,7 @@ TEST_F(Seasonal, AnObjectStandsFreeAtTheFirstMarkerAndTakesTheHerosShadow) {
   EXPECT_EQ(heroShadow->path, "Sprite/Battle/playerShadow_DESERT");
   EXPECT_EQ(shadow->getComponent<vel::SpriteRenderer>()->sprite, heroShadow);
 
-  vel::ScriptedDraws draws({50});
+  vel::ScriptedDraws draws(afterDealing({50}));
   nextLevel(draws);
   vel::GameObject* monster = scene().find("chineseMonster");
   ASSERT_NE(monster, nullptr);
@@ -111,11 +120,12 @@ TEST_F(Seasonal, ALayoutWithoutTheMarkerGetsNothingButItsOwnLevel) {
                           }));
   }
   GameManager& gm = load({.location = "grassland", .stage = 7, .month = 10});
-  vel::ScriptedDraws draws({20});  // the draw is made; there is nowhere to put the monster
-  nextLevel(draws);
-  nextLevel(draws);
+  vel::ScriptedDraws level2(afterDealing({20}));  // the draw is made; there is nowhere to put the monster
+  nextLevel(level2);
+  vel::ScriptedDraws level3(afterDealing({}));
+  nextLevel(level3);
   EXPECT_EQ(placed(), std::vector<std::string>{});
-  EXPECT_EQ(draws.unused(), 0u);
+  EXPECT_EQ(level2.unused() + level3.unused(), 0u);
   EXPECT_EQ(gm.numberOfBricks, 1);
   EXPECT_EQ(gm.currentLevelIndex, 2);
 }

@@ -33,10 +33,10 @@ TEST_F(BattleStart, EachWayIntoABattleStartsItsModeWithItsLabelLayoutAndSchedule
     const char* label;
     bool houses, bubble;
     std::vector<std::string> scheduled;
-    std::vector<std::string> placeholders;  // the calls into parts still to be built
+    bool stats;  // the hero's stats computed and shown
+    bool cards;  // level 1's cards dealt
   };
   const std::vector<std::string> worldStart = {"hideStartLoadLevelPanel", "hideStartLoadTransitionLevelPanel"};
-  const std::vector<std::string> statsAndCards = {"setCurrentdata", "setAnimationAbility"};
   const std::vector<std::string> dungeonStart = {"hideStartLoadTransitionLevelPanelShowChooseWeapon"};
   const Case cases[] = {
       // The tutorial is "grassland" stage 1 whatever the map left; the label was written first.
@@ -52,7 +52,8 @@ TEST_F(BattleStart, EachWayIntoABattleStartsItsModeWithItsLabelLayoutAndSchedule
        true,
        false,
        {"hideStartTutorial"},
-       {}},
+       false,
+       false},
       // Decorations follow the key the map left, also in the tutorial.
       {1,
        "leviathan",
@@ -66,7 +67,8 @@ TEST_F(BattleStart, EachWayIntoABattleStartsItsModeWithItsLabelLayoutAndSchedule
        false,
        true,
        {"hideStartTutorial"},
-       {}},
+       false,
+       false},
       {5,
        "christmas",
        2,
@@ -79,7 +81,8 @@ TEST_F(BattleStart, EachWayIntoABattleStartsItsModeWithItsLabelLayoutAndSchedule
        true,
        false,
        {"hideStartLoadTransitionLevelPanelDirect"},
-       {"setCurrentdata"}},
+       true,
+       false},
       {5,
        "metal",
        1,
@@ -92,10 +95,12 @@ TEST_F(BattleStart, EachWayIntoABattleStartsItsModeWithItsLabelLayoutAndSchedule
        false,
        false,
        {"hideStartLoadTransitionLevelPanel"},
-       statsAndCards},
-      {5, "blaze", 1, "blaze", 1, 5, "blaze", Tables::layoutPath("blaze", 1, 0), "1", false, false, dungeonStart, {}},
+       true,
+       true},
+      {5, "blaze", 1, "blaze", 1, 5, "blaze", Tables::layoutPath("blaze", 1, 0), "1", false, false, dungeonStart, false,
+       false},
       {5, "river", 4, "river", 4, 2, "river", Tables::layoutPath("river", 4, 0), "44-1", false, false, worldStart,
-       statsAndCards},
+       true, true},
       {5,
        "leviathan",
        1,
@@ -108,16 +113,17 @@ TEST_F(BattleStart, EachWayIntoABattleStartsItsModeWithItsLabelLayoutAndSchedule
        false,
        true,
        dungeonStart,
-       {}},
+       false,
+       false},
       {5, "grassland", 20, "grassland", 20, 2, "grassland", Tables::layoutPath("grassland", 20, 0), "20-1", true, false,
-       worldStart, statsAndCards},
+       worldStart, true, true},
       // Keys and stages outside the tables run the world path on the fallback layout.
       {5, "volcano", 3, "volcano", 3, 2, "volcano", std::string(Tables::kFallbackLayout), "3-1", true, false,
-       worldStart, statsAndCards},
+       worldStart, true, true},
       {5, "forest", 0, "forest", 0, 2, "forest", std::string(Tables::kFallbackLayout), "20-1", true, false, worldStart,
-       statsAndCards},
+       true, true},
       {5, "cave", INT_MAX, "cave", INT_MAX, 2, "cave", std::string(Tables::kFallbackLayout), "2147483767-1", true,
-       false, worldStart, statsAndCards},
+       false, worldStart, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.step) + " " + c.selLocation + " " + std::to_string(c.selStage));
@@ -142,7 +148,10 @@ TEST_F(BattleStart, EachWayIntoABattleStartsItsModeWithItsLabelLayoutAndSchedule
     EXPECT_EQ(shown("bubble"), c.bubble);
     EXPECT_TRUE(shown("transitionLevelPanel"));
     for (const std::string& method : c.scheduled) EXPECT_TRUE(pending(method)) << method;
-    EXPECT_EQ(placeholderNames(), c.placeholders);
+    // A new player's 20 hit points with the Wooden Shield's 2, and level 1; or nothing yet.
+    EXPECT_EQ(text("hpText"), c.stats ? "22" : "");
+    EXPECT_EQ(text("levelText"), c.stats ? "Level 1" : "");
+    EXPECT_EQ(cardsDealt(), c.cards);
     EXPECT_TRUE(gm.loadingWindowAnimator->getBool("isOpen"));
     EXPECT_EQ(prefText(PrefKey::previousScreen), "battle");
     const std::string dungeonName = gm.gameLocation == "blaze"       ? "dNameBlaze"
@@ -197,28 +206,28 @@ TEST_F(BattleStart, WakeUpFillsEveryLabelOfThePanelsAndSetsTheEffectVolumes) {
     EXPECT_EQ((gm.*track.field)->volume(), 0.8f) << "the scene's own volume: " << track.name;
 }
 
-TEST_F(BattleStart, ADamagedPlayerOrSkillFileStopsTheBattleNamingItWithNothingWritten) {
-  for (const char* file : {"/player.wps", "/skill.wps"}) {
-    SCOPED_TRACE(file);
+TEST_F(BattleStart, ADamagedPlayerItemOrSkillFileStopsTheBattleNamingItWithNothingWritten) {
+  const std::vector<std::string> files = {"player.wps", "item.wps", "skill.wps"};
+  for (const std::string& damaged : files) {
+    SCOPED_TRACE(damaged);
     vel::prefs().close();
-    SaveSystem::LoadPlayer();  // both files as a finished first run leaves them
+    SaveSystem::LoadPlayer();  // the files as a finished first run leaves them
+    SaveSystem::LoadItemOwn();
     SaveSystem::LoadSkill();
-    const std::string player = readBytes(this->file("player.wps")), skill = readBytes(this->file("skill.wps"));
-    const std::string damaged = std::string(file) == "/player.wps" ? "player.wps" : "skill.wps";
-    writeBytes(this->file(damaged), readBytes(this->file(damaged)).substr(0, 30));
-    const std::string before = readBytes(this->file(damaged));
+    std::map<std::string, std::string> saved;
+    for (const std::string& f : files) saved[f] = readBytes(file(f));
+    writeBytes(file(damaged), saved[damaged].substr(0, 30));
+    const std::string before = readBytes(file(damaged));
     loadWithoutStarting({});
     try {
       frames(1);
       ADD_FAILURE() << "the battle started";
     } catch (const SaveFileError& e) {
-      EXPECT_EQ(e.file(), file);
+      EXPECT_EQ(e.file(), "/" + damaged);
     }
-    EXPECT_EQ(readBytes(this->file(damaged)), before);
-    EXPECT_EQ(readBytes(this->file(damaged == "player.wps" ? "skill.wps" : "player.wps")),
-              damaged == "player.wps" ? skill : player);
+    for (const std::string& f : files) EXPECT_EQ(readBytes(file(f)), f == damaged ? before : saved[f]) << f;
     EXPECT_EQ(prefText(PrefKey::previousScreen), "") << "nothing was written";
-    writeBytes(this->file(damaged), damaged == "player.wps" ? player : skill);
+    writeBytes(file(damaged), saved[damaged]);
   }
 }
 

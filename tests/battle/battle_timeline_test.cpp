@@ -49,6 +49,9 @@ TEST_F(BattleTimeline, AnEventPlaysAtOneAndAHalfSecondsWithThePaddleReadyThreeTe
 
 TEST_F(BattleTimeline, ANewLevelReplacesTheOldLayoutAtOnceAndCountsItsBricks) {
   GameManager& gm = load({.location = "desert", .stage = 6});
+  EXPECT_TRUE(cardsDealt()) << "level 1's cards";
+  LowestDraws draws;
+  gm.draws = &draws;
   vel::GameObject* old = layoutRoot();
   const std::uint64_t oldId = old->id();
   gm.gameLevel = 2;
@@ -64,7 +67,7 @@ TEST_F(BattleTimeline, ANewLevelReplacesTheOldLayoutAtOnceAndCountsItsBricks) {
   frames(1);
   EXPECT_EQ(scene().byId(oldId), nullptr) << "gone at the end of the frame";
   EXPECT_EQ(gm.placeholderCalls().count("setRareMonsterAndChest"), 1);
-  EXPECT_EQ(gm.placeholderCalls().count("setAnimationAbility"), 2) << "level 1's cards, then level 2's";
+  EXPECT_EQ(draws.dealings(), 1) << "level 2's cards";
 }
 
 TEST_F(BattleTimeline, APresentedLevelOpensItsCardsASecondLaterAndTheAimASecondAfterThat) {
@@ -137,16 +140,18 @@ TEST_F(BattleTimeline, TheTutorialsLevelsAdvanceTheDialogueAndStepTwoDealsEachNe
   seconds(1.5);
   EXPECT_TRUE(shown("popupTutorial"));
   EXPECT_EQ(tutorial.placeholderCalls().count("buttonDialogClick"), 1);
-  EXPECT_EQ(tutorial.placeholderCalls().count("setAnimationAbility"), 0) << "no cards below step 2";
+  EXPECT_FALSE(cardsDealt()) << "no cards below step 2";
   EXPECT_EQ(text("stageLevelText"), "1-2");
 
   // A retry right after the first won battle: level 1 was dealt by the stats call, and
   // level 2 needs its own dealing, since its card popup opens.
   GameManager& retry = load({.tutorialSeq = 2});
-  EXPECT_EQ(retry.placeholderCalls().count("setAnimationAbility"), 1);
+  EXPECT_TRUE(cardsDealt());
+  LowestDraws draws;
+  retry.draws = &draws;
   beginLevelChange();
   seconds(1);
-  EXPECT_EQ(retry.placeholderCalls().count("setAnimationAbility"), 2);
+  EXPECT_EQ(draws.dealings(), 1);
   seconds(1.5);
   EXPECT_TRUE(shown("popupSelectAbility"));
 }

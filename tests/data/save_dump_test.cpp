@@ -6,16 +6,20 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/save_files.h"
 #include "engine/base/files.h"
+#include "engine/base/folder_lock.h"
 #include "engine/base/prefs.h"
 #include "engine/nrbf/builder.h"
 #include "engine/nrbf/writer.h"
 #include "temp_data_dir.h"
+#include "tests/special_files.h"
 
 namespace {
 
@@ -180,6 +184,55 @@ TEST_F(SaveDumpTest, DefaultsNamesAFileItCannotWriteByItsFullPath) {
   EXPECT_EQ(r.err.rfind("savedump: cannot write save file /proc/sys/player.wps: ", 0), 0u) << r.err;
   EXPECT_EQ(r.err.find("/proc/sys/player.wps", r.err.find("/proc/sys/player.wps") + 1), std::string::npos)
       << "the path once: " << r.err;
+}
+
+TEST_F(SaveDumpTest, ASpecialFileIsRefusedAtOnceAndNamed) {
+  for (const auto& k : test_files::specialKinds()) {
+    SCOPED_TRACE(k.name);
+    const fs::path d = dir_ / k.name;
+    fs::create_directories(d);
+    test_files::makeSpecial(k.kind, d / "player.wps");
+    const std::string refused = (d / "player.wps").string() + ": " + k.says + ", not a regular file";
+    DumpRun r = run({(d / "player.wps").string()});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_EQ(r.err, "savedump: " + refused + "\n");
+    r = run({"--rewrite", (d / "player.wps").string(), (d / "copy.wps").string()});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_FALSE(fs::exists(d / "copy.wps"));
+    vel::prefs().close();
+    r = run({"--defaults", d.string()});
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_NE(r.err.find("cannot read save file " + refused.substr(0, refused.find(": ")) + ": " + k.says),
+              std::string::npos)
+        << r.err;
+  }
+}
+
+TEST_F(SaveDumpTest, AFolderAGameRunsOnIsReadButNotWritten) {
+  const fs::path d = dir_ / "in use";
+  ASSERT_EQ(run({"--defaults", d.string()}).rc, 0);
+  vel::prefs().close();
+  std::ofstream(d / ".item.wps.tmp-Ab12Cd") << "a write under way";
+  auto game = vel::FolderLock::take(d);
+  ASSERT_TRUE(game.ok()) << game.error().message;
+  std::vector<std::pair<fs::path, std::string>> before;
+  for (const auto& e : fs::directory_iterator(d)) before.emplace_back(e.path(), readBytes(e.path()));
+
+  DumpRun r = run({(d / "player.wps").string()});
+  EXPECT_EQ(r.rc, 0) << "reading needs no lock: " << r.err;
+  r = run({"--defaults", d.string()});
+  EXPECT_EQ(r.rc, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "savedump: " + d.string() +
+                       ": in use by another game (or savedump); only one at a time can use a data directory\n");
+  r = run({"--rewrite", (kFixtures / "player.wps").string(), (d / "player.wps").string()});
+  EXPECT_EQ(r.rc, 2);
+  EXPECT_NE(r.err.find("savedump: " + (d / "player.wps").string() + ": not written: " + d.string() + ": in use"),
+            std::string::npos)
+      << r.err;
+  for (const auto& [path, bytes] : before) EXPECT_EQ(readBytes(path), bytes) << path;
+  EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(d), fs::directory_iterator())),
+            before.size());
 }
 
 TEST_F(SaveDumpTest, HelpGoesToStandardOutputAndWrongArgumentsToErrors) {

@@ -49,7 +49,7 @@ class SaveFilesTest : public ::testing::Test {
   void TearDown() override {
     vel::setWriteFaultHook(nullptr);
     vel::setClock(nullptr);
-    vel::prefs().deleteAll();
+    vel::prefs().close();
     fs::remove_all(dir_);
   }
 
@@ -339,9 +339,11 @@ TEST_F(SaveFilesTest, AFailedWriteOfADefaultIsAnError) {
     }
     EXPECT_FALSE(fs::exists(file(c.name)));
   }
-  // The first run did not happen either.
-  EXPECT_FALSE(vel::prefs().hasKey("music_enable"));
-  EXPECT_FALSE(vel::prefs().hasKey("nextR"));
+  // Without its player file the first run is not done: the next load runs it again.
+  vel::setWriteFaultHook(nullptr);
+  vel::prefs().deleteAll();
+  SaveSystem::LoadPlayer();
+  EXPECT_EQ(vel::prefs().getInt("music_enable"), 1);
 }
 
 // ---- first run ----
@@ -362,6 +364,68 @@ TEST_F(SaveFilesTest, FirstRunSetsTheFourKeysOnce) {
   vel::prefs().deleteAll();
   SaveSystem::LoadPlayer();
   for (const char* k : keys) EXPECT_FALSE(vel::prefs().hasKey(k)) << k;
+}
+
+// A first run that fails part way (as a crash would stop it) and the start after it,
+// with the preference store kept in the data directory as the game keeps it.
+TEST_F(SaveFilesTest, AFirstRunStoppedAtAnyWriteGivesTheNextStartItsCompleteSettings) {
+  struct Case {
+    const char* what;
+    std::string failingFile;  // the write that fails
+    vel::WriteStep step;
+    bool playerWritten;      // whether the player file is in place after the failure
+  };
+  const Case cases[] = {
+      {"the settings cannot be saved", "preferences.txt", vel::WriteStep::Open, false},
+      {"the settings are saved, the player file is not", "player.wps", vel::WriteStep::Open, false},
+      {"the player file is not put in place", "player.wps", vel::WriteStep::Rename, false},
+      {"the player file is in place, its folder not synced", "player.wps", vel::WriteStep::DirSync, true},
+  };
+  const fs::path prefsFile = dir_ / "preferences.txt";
+  auto start = [&] {  // a new process: the store as the file holds it
+    vel::prefs().close();
+    const vel::Status st = vel::prefs().open(prefsFile);
+    ASSERT_TRUE(st.ok()) << st.error().message;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file("/player.wps"));
+    fs::remove(prefsFile);
+    start();
+    vel::setWriteFaultHook([&c](const fs::path& p, vel::WriteStep s) {
+      return p.filename() == c.failingFile && s == c.step;
+    });
+    EXPECT_THROW(SaveSystem::LoadPlayer(), SaveFileError);
+    vel::setWriteFaultHook(nullptr);
+    EXPECT_EQ(fs::exists(file("/player.wps")), c.playerWritten);
+
+    start();
+    EXPECT_EQ(SaveSystem::LoadPlayer(), SaveDefaults::newPlayer());
+    ASSERT_TRUE(vel::prefs().save().ok());
+    start();
+    EXPECT_EQ(vel::prefs().getInt("music_enable"), 1);
+    EXPECT_EQ(vel::prefs().getInt("sound_enable"), 1);
+    EXPECT_EQ(vel::prefs().getInt("playstoreSigned"), 1);
+    EXPECT_EQ(vel::prefs().getString("nextR"), "03/04/2024 23:30:05");
+  }
+}
+
+TEST_F(SaveFilesTest, AFirstRunWhoseSettingsCannotBeSavedWritesNoPlayerFile) {
+  vel::prefs().close();
+  const vel::Status st = vel::prefs().open(dir_ / "preferences.txt");
+  ASSERT_TRUE(st.ok()) << st.error().message;
+  vel::setWriteFaultHook([](const fs::path& p, vel::WriteStep) { return p.filename() == "preferences.txt"; });
+  try {
+    SaveSystem::LoadPlayer();
+    ADD_FAILURE() << "the load returned a record";
+  } catch (const SaveFileError& e) {
+    EXPECT_EQ(e.kind(), Kind::WriteFailed);
+    EXPECT_EQ(e.file(), "/player.wps");
+    EXPECT_NE(std::string(e.what()).find("the new player's settings could not be saved first: "), std::string::npos)
+        << e.what();
+    EXPECT_NE(std::string(e.what()).find((dir_ / "preferences.txt").string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(entries(), std::vector<std::string>{});
 }
 
 // ---- edge cases ----

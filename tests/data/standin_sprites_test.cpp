@@ -87,21 +87,34 @@ TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     named.insert(std::string(path));
     EXPECT_NE(registry.find(path), nullptr) << path;
   }
-  // The world map's and the status screen's pictures, each drawn as its table says.
-  using Lookup = std::string_view (*)(std::string_view);
-  const std::pair<std::span<const ScreenSpritePaths::FieldSprite>, Lookup> screens[] = {
-      {ScreenSpritePaths::worldMapSprites(), ScreenSpritePaths::worldMapSprite},
-      {ScreenSpritePaths::statusSprites(), ScreenSpritePaths::statusSprite}};
-  for (const auto& [table, lookup] : screens) {
-    for (const auto& s : table) {
+  // The world map's, the quest screen's and the status screen's pictures, each drawn as its table says.
+  const struct {
+    std::span<const ScreenSpritePaths::FieldSprite> table;
+    std::string_view (*pathOf)(std::string_view);
+  } screens[] = {{ScreenSpritePaths::worldMapSprites(), ScreenSpritePaths::worldMapSprite},
+                 {ScreenSpritePaths::questSprites(), ScreenSpritePaths::questSprite},
+                 {ScreenSpritePaths::statusSprites(), ScreenSpritePaths::statusSprite}};
+  for (const auto& screen : screens) {
+    for (const auto& s : screen.table) {
       named.insert(std::string(s.path));
       auto sprite = registry.find(s.path);
       ASSERT_NE(sprite, nullptr) << s.field;
       EXPECT_EQ(sprite->shape, s.shape) << s.field;
       EXPECT_EQ(sprite->colourName, s.colour) << s.field;
-      EXPECT_EQ(lookup(s.field), s.path);
+      EXPECT_EQ(screen.pathOf(s.field), s.path);
     }
-    EXPECT_EQ(lookup("noSuchField"), "");
+    EXPECT_EQ(screen.pathOf("noSuchField"), "");
+  }
+  // The pictures the battle's rules name, each with its own path (the grade frames are the screens').
+  std::set<std::string_view> namedPaths;
+  for (const auto& picture : BattleSpritePaths::namedPictures()) {
+    named.insert(std::string(picture.path));
+    EXPECT_TRUE(namedPaths.insert(picture.path).second) << picture.field;
+    EXPECT_NE(registry.find(picture.path), nullptr) << picture.field;
+  }
+  for (std::string_view path : {BattleSpritePaths::kCardBack, BattleSpritePaths::kStar}) {
+    named.insert(std::string(path));
+    EXPECT_NE(registry.find(path), nullptr) << path;
   }
   EXPECT_EQ(registry.size(), named.size()) << "the manifest holds a sprite nobody names";
 }

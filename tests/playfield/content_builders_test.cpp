@@ -11,6 +11,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "playfield/battle_content.h"
 #include "playfield/content_paths.h"
+#include "playfield/monster_attack_script.h"
+#include "playfield/monster_script.h"
 
 namespace {
 
@@ -119,6 +121,46 @@ TEST_F(Templates, ABossCoreHoldsItsPartsAndTheirAnimators) {
   EXPECT_EQ(wings, 2);
   auto& yeti = make(Paths::boss("yeti"));
   EXPECT_TRUE(hasParameters(yeti, {"isHit", "isFlee", "mode"}));
+}
+
+TEST_F(Templates, AMonstersScriptTakesItsRecordsValuesAndFillsItsFamilySlot) {
+  auto& frog = make(Paths::monster("frog"));
+  const auto& record = frog.getComponent<RecordOf<playfield::MonsterRecord>>()->record;
+  const auto& m = *frog.getComponent<playfield::MonsterScript>();
+  EXPECT_EQ(m.monsterID, "frog");
+  EXPECT_EQ(m.maxhp, record.maxhp);
+  EXPECT_EQ(m.hp, record.maxhp) << "started";
+  EXPECT_EQ(m.spd, record.spd);
+  EXPECT_EQ(m.direction, record.direction);
+  EXPECT_EQ(m.animatorToad, frog.getComponent<vel::Animator>());
+  EXPECT_EQ(m.animatorFish, nullptr);
+  for (const vel::TemplateRef* t : {&m.damageBox, &m.effectBurn, &m.effectMonsterHit, &m.soulGet, &m.attackSlow})
+    EXPECT_NE(t->get(), nullptr);
+  EXPECT_EQ(m.posX, 0.5f);
+  EXPECT_EQ(m.posY, 1.5f);
+
+  auto& core = make(Paths::boss("blaze"));
+  const auto* bossAnimator = core.getComponent<vel::Animator>();
+  for (const auto* part : core.getComponentsInChildren<playfield::MonsterScript>()) {
+    EXPECT_EQ(part->animatorBlazon, bossAnimator) << part->monsterID;
+    EXPECT_EQ(part->animatorMonsterCore, bossAnimator) << part->monsterID;
+    const bool wing = part->monsterID == "blazeWing";
+    EXPECT_EQ(part->animatorWingOther, wing ? part->gameObject().getComponent<vel::Animator>() : nullptr);
+  }
+}
+
+TEST_F(Templates, EveryShotFallsByItsOwnScript) {
+  for (const auto& shot : playfield::battleContent().shots) {
+    auto& o = make(shot.path);
+    const auto* s = o.getComponent<playfield::MonsterAttackScript>();
+    ASSERT_NE(s, nullptr) << shot.path;
+    EXPECT_EQ(s->type, shot.type);
+    EXPECT_EQ(s->atkSpeed, shot.atkSpeed);
+    EXPECT_EQ(s->magnitude, shot.magnitude);
+    EXPECT_FALSE(s->isHaveParent);
+  }
+  for (const auto* s : make(Paths::shot("triple")).getComponentsInChildren<playfield::MonsterAttackScript>())
+    EXPECT_TRUE(s->isHaveParent);
 }
 
 TEST_F(Templates, AVolleyIsAPlainRootOverItsShots) {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <variant>
@@ -125,14 +126,18 @@ TEST_F(PrefsTest, FileIsReadableTextWithOneLinePerKey) {
   EXPECT_NE(text.find("Ünïcødé ✓ 日本語 🎮"), std::string::npos) << "unicode kept as it is";
   int lines = 0;
   for (char c : text) lines += c == '\n';
-  EXPECT_EQ(lines, 1 + static_cast<int>(awkwardEntries().size()));  // header + one per key
+  EXPECT_EQ(lines, 2 + static_cast<int>(awkwardEntries().size()));  // header, one per key, closing line
+  EXPECT_EQ(text.rfind("# vellicor preferences 2\n", 0), 0u) << text;
+  const std::string closing = "\n# end, entries: " + std::to_string(awkwardEntries().size()) + "\n";
+  EXPECT_TRUE(text.ends_with(closing)) << text;
 }
 
 TEST_F(PrefsTest, HandWrittenEscapesAreRead) {
-  writeRaw("# vellicor preferences 1\n"
+  writeRaw("# vellicor preferences 2\n"
            "str a\\=b=c=d\\n\n"
            "str hex=\\x41\\xC3\\xA9\n"
-           "int n=-42\n");
+           "int n=-42\n"
+           "# end, entries: 3\n");
   vel::PreferenceStore s = reopen();
   EXPECT_EQ(s.getString("a=b"), "c=d\n");
   EXPECT_EQ(s.getString("hex"), "Aé");
@@ -229,13 +234,15 @@ TEST_F(PrefsTest, FailedWriteKeepsOldFileAndReportsIt) {
   EXPECT_EQ(reopen().getInt("gold"), 999);
 }
 
+// Each line is checked the same way in both versions of the file; the first version's
+// files have no closing line to stand in the way of the faults below.
 TEST_F(PrefsTest, DamagedFileIsReportedAndNeverOverwritten) {
   const std::string header = "# vellicor preferences 1\n";
   const std::string damaged[] = {
       "",                                        // empty
       "garbage",                                 // no header
       "int a=1\n",                               // no header
-      "# vellicor preferences 2\nint a=1\n",     // other version
+      "# vellicor preferences 3\nint a=1\n# end, entries: 1\n",  // other version
       header + "int a=1",                        // cut short: last line unterminated
       header + "\n",                             // blank line
       header + "int a=x\n",                      // not a number
@@ -276,6 +283,89 @@ TEST_F(PrefsTest, DamagedFileIsReportedAndNeverOverwritten) {
     EXPECT_FALSE(s.saveIfDue(100.0).ok());
     EXPECT_EQ(readRaw(), bytes) << "the damaged file must stay as it was";
   }
+}
+
+// A file that fails to open must stay as it is, and the store must write nothing
+// over it: not on save(), not on saveIfDue().
+void expectDamagedAndKept(const fs::path& file, const std::string& bytes, const std::string& says) {
+  vel::PreferenceStore s;
+  const vel::Status st = s.open(file);
+  ASSERT_FALSE(st.ok()) << "accepted";
+  EXPECT_NE(st.error().message.find(file.string() + ": damaged preference file (" + says), std::string::npos)
+      << st.error().message;
+  s.setInt("a", 5);
+  EXPECT_FALSE(s.save().ok()) << "the lost change must not read as saved";
+  EXPECT_FALSE(s.saveIfDue(100.0).ok());
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "the file must stay as it was";
+}
+
+TEST_F(PrefsTest, TheClosingLineCountsTheEntriesAndAFileWithoutItIsDamaged) {
+  const std::string header = "# vellicor preferences 2\n";
+  const std::string entries = "int a=1\nstr b=x\nint c=3\n";
+  const std::string whole = header + entries + "# end, entries: 3\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* says;  // how the message goes on after the file name; "" when accepted
+    vel::PrefValues values;  // what an accepted file holds
+  };
+  const vel::PrefValues abc = {{"a", 1}, {"b", std::string("x")}, {"c", 3}};
+  const Case cases[] = {
+      {"whole", whole, "", abc},
+      {"cut at the line end before the closing line", header + entries,
+       "line 5: no closing line \"# end, entries: 3\" (file cut short?)", {}},
+      {"cut at the line end after the first entry", header + "int a=1\n", "line 3: no closing line", {}},
+      {"cut right after the header", header, "line 2: no closing line \"# end, entries: 0\"", {}},
+      {"cut in the closing line", whole.substr(0, whole.size() - 2), "line 5: last line not terminated", {}},
+      {"cut in an entry", header + "int a=1\nstr b=", "line 3: last line not terminated", {}},
+      {"count too high", header + entries + "# end, entries: 4\n",
+       "line 5: the closing line counts 4 entries, the file holds 3; after an edit by hand, make it "
+       "\"# end, entries: 3\"",
+       {}},
+      {"count too low", header + entries + "# end, entries: 2\n", "line 5: the closing line counts 2 entries", {}},
+      {"count not a number", header + entries + "# end, entries: three\n", "line 5: bad count", {}},
+      {"count with a leading zero", header + entries + "# end, entries: 03\n", "line 5: bad count", {}},
+      {"count negative", header + entries + "# end, entries: -3\n", "line 5: bad count", {}},
+      {"a line after the closing line", whole + "int d=4\n", "line 6: a line after the closing line", {}},
+      {"the closing line twice", whole + "# end, entries: 3\n", "line 6: a line after the closing line", {}},
+      {"closing line before the entries end", header + "int a=1\n# end, entries: 1\nint b=2\n",
+       "line 4: a line after the closing line", {}},
+      {"hand edit of a value", header + "int a=1\nstr b=changed by hand\nint c=3\n# end, entries: 3\n", "",
+       {{"a", 1}, {"b", std::string("changed by hand")}, {"c", 3}}},
+      {"hand edit adding an entry, count raised", header + entries + "int d=4\n# end, entries: 4\n", "",
+       {{"a", 1}, {"b", std::string("x")}, {"c", 3}, {"d", 4}}},
+      {"hand edit adding an entry, count kept", header + entries + "int d=4\n# end, entries: 3\n",
+       "line 6: the closing line counts 3 entries, the file holds 4", {}},
+      {"hand edit removing an entry, count lowered", header + "int a=1\nint c=3\n# end, entries: 2\n", "",
+       {{"a", 1}, {"c", 3}}},
+      {"no entries", header + "# end, entries: 0\n", "", {}},
+      {"first version: no closing line", "# vellicor preferences 1\n" + entries, "", abc},
+      {"first version with a closing line", "# vellicor preferences 1\n" + entries + "# end, entries: 3\n",
+       "line 5: expected \"int \" or \"str \"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeRaw(c.bytes);
+    if (*c.says != '\0') {
+      expectDamagedAndKept(file_, c.bytes, c.says);
+      continue;
+    }
+    vel::PreferenceStore s = reopen();
+    for (const auto& [key, value] : c.values) expectEntry(s, Entry{key, value});
+    EXPECT_EQ(vel::parsePreferenceFile(c.bytes, "f").value(), c.values);
+  }
+}
+
+TEST_F(PrefsTest, AFileOfTheFirstVersionIsWrittenAgainWithItsClosingLine) {
+  writeRaw("# vellicor preferences 1\nint music_enable=1\nstr nextR=03/04/2024 23:30:05\n");
+  vel::PreferenceStore s = reopen();
+  s.setInt("sound_enable", 1);
+  ASSERT_TRUE(s.save().ok());
+  EXPECT_EQ(readRaw(),
+            "# vellicor preferences 2\nint music_enable=1\nstr nextR=03/04/2024 23:30:05\nint sound_enable=1\n"
+            "# end, entries: 3\n");
+  EXPECT_EQ(reopen().getString("nextR"), "03/04/2024 23:30:05");
 }
 
 TEST_F(PrefsTest, UnreadableFileIsReportedAndKept) {

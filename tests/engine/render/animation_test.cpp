@@ -1,5 +1,6 @@
-// Animator parameters and the stand-in curtain that follows them.
+// Animator parameters and the stand-in looks that follow them.
 #include "engine/render/animator.h"
+#include "engine/render/bool_visual.h"
 #include "engine/render/curtain_visual.h"
 #include "tests/engine/render/ui_fixture.h"
 
@@ -75,6 +76,26 @@ TEST_F(CurtainFixture, OneThatBlocksNoTapsLetsThemThroughClosed) {
   EXPECT_EQ(curtain.getComponent<vel::Image>()->colour.a, 1);
   tap({270, 480});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(BoolVisual, ThePictureIsDrawnWhileItsBoolHasTheWantedValue) {
+  vel::Engine e;
+  auto& o = e.scene().createObject("star");
+  auto& image = o.addComponent<vel::Image>();
+  auto& anim = o.addComponent<vel::Animator>();
+  auto& look = o.addComponent<vel::BoolVisual>();
+  e.step();
+  EXPECT_FALSE(image.enabled()) << "a bool never set reads false";
+  anim.setBool("isShow", true);
+  e.step();
+  EXPECT_TRUE(image.enabled());
+  look.parameter = "isSelected";
+  look.shownWhen = false;  // a card's back, gone once the card is flipped
+  look.apply();
+  EXPECT_TRUE(image.enabled());
+  anim.setBool("isSelected", true);
+  e.step();
+  EXPECT_FALSE(image.enabled());
 }
 
 }  // namespace
