@@ -10,6 +10,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
+#include "status/status_scene.h"
 #include "title/cover_scene.h"
 #include "title/quest_scene.h"
 #include "worldmap/world_scene.h"
@@ -53,6 +54,8 @@ void buildWorld(vel::Scene& s) { buildWorldScene(s, commonSceneObjects(s)); }
 
 void buildQuest(vel::Scene& s) { buildQuestScene(s, commonSceneObjects(s)); }
 
+void buildStatus(vel::Scene& s) { buildStatusScene(s, commonSceneObjects(s)); }
+
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
@@ -65,6 +68,7 @@ constexpr GameScene kScenes[] = {
     {kQuestScene, buildQuest, questSceneManifest},
     {kPlaceholderScene, buildPlaceholder, nullptr},
     {BattleScene::kName, buildBattle, BattleScene::manifest},
+    {kStatusScene, buildStatus, statusSceneManifest},
 };
 
 }  // namespace

@@ -45,6 +45,27 @@ constexpr FieldSprite kWorldMap[] = {
     {"decorationShadow", "Sprite/WorldMap/decoration_shadow", "box", "#303038", ""},
 };
 
+constexpr FieldSprite kStatus[] = {
+    {"plusButtonEnabled", "Sprite/Status/plus_enabled", "box", "#3ca05a", "+"},
+    {"plusButtonDisabled", "Sprite/Status/plus_disabled", "box", "grey", "+"},
+    {"minusButtonEnabled", "Sprite/Status/minus_enabled", "box", "#c0503c", "-"},
+    {"minusButtonDisabled", "Sprite/Status/minus_disabled", "box", "grey", "-"},
+    {"ButtonEnabled", "Sprite/Status/button_enabled", "box", "#3c78c8", ""},
+    {"ButtonDisabled", "Sprite/Status/button_disabled", "box", "grey", ""},
+    {"ButtonEnabledGreen", "Sprite/Status/button_enabled_green", "box", "#3ca05a", ""},
+    {"SkillHP", "Sprite/Status/tree_hp", "box", "#803030", "HP"},
+    {"SkillHPClicked", "Sprite/Status/tree_hp_clicked", "box", "red", "HP"},
+    {"SkillATK", "Sprite/Status/tree_atk", "box", "#805020", "ATK"},
+    {"SkillATKClicked", "Sprite/Status/tree_atk_clicked", "box", "orange", "ATK"},
+    {"SkillDEF", "Sprite/Status/tree_def", "box", "#304878", "DEF"},
+    {"SkillDEFClicked", "Sprite/Status/tree_def_clicked", "box", "blue", "DEF"},
+    {"SkillSPD", "Sprite/Status/tree_spd", "box", "#306038", "SPD"},
+    {"SkillSPDClicked", "Sprite/Status/tree_spd_clicked", "box", "green", "SPD"},
+    // An empty slot's looks: no picture, and the frame without a grade.
+    {"blank", "Sprite/Status/blank", "blank", "white", ""},
+    {"itemBoxTemplateBase", "Sprite/Status/item_box_base", "frame", "#8c8c96", ""},
+};
+
 constexpr FieldSprite kQuest[] = {
     {"buttonDisable", "Sprite/Quest/button_disable", "box", "grey", ""},
     {"buttonEnable", "Sprite/Quest/button_enable", "box", "#3ca05a", ""},
@@ -67,6 +88,10 @@ std::span<const GradeFrame> gradeFrames() { return kGradeFrames; }
 std::span<const FieldSprite> worldMapSprites() { return kWorldMap; }
 
 std::string_view worldMapSprite(std::string_view field) { return pathOf(kWorldMap, field); }
+
+std::span<const FieldSprite> statusSprites() { return kStatus; }
+
+std::string_view statusSprite(std::string_view field) { return pathOf(kStatus, field); }
 
 std::span<const FieldSprite> questSprites() { return kQuest; }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Resource paths of the menu screens' own pictures: the grade frames that reward
-// panels put around an item, the title's art, the world map's and the quest screen's
-// pictures. The screens
-// bind them to their fields; the stand-in sprite set draws them.
+// panels and item boxes put around an item, the title's art, the world map's, the quest
+// screen's and the status screen's pictures. The screens bind them to their fields; the
+// stand-in sprite set draws them.
 #include <span>
 #include <string_view>
 
@@ -47,5 +47,13 @@ std::string_view worldMapSprite(std::string_view field);
 std::span<const FieldSprite> questSprites();
 // The path of the quest-screen picture of a field; "" for a field without one.
 std::string_view questSprite(std::string_view field);
+
+// The status screen's pictures: the plus and minus buttons of the build popup, the
+// three button looks, the skill-tree buttons (normal and selected) and an empty slot's
+// looks. (Its item boxes take the grade frames above, its skill buttons the battle's
+// skill icons.)
+std::span<const FieldSprite> statusSprites();
+// The path of the status-screen picture of a field; "" for a field without one.
+std::string_view statusSprite(std::string_view field);
 
 }  // namespace ScreenSpritePaths

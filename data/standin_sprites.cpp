@@ -111,6 +111,7 @@ std::vector<Entry> entries() {
   line(Paths::kCardBack, "box", "brown", "?");
   line(Paths::kStar, "circle", "yellow", "*");
   for (const auto& s : ScreenSpritePaths::questSprites()) line(s.path, s.shape, s.colour, s.label);
+  for (const auto& s : ScreenSpritePaths::statusSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }
 

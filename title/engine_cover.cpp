@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/url_opener.h"
 #include "engine/render/input.h"
+#include "engine/render/type_line.h"
 #include "title/cover_portrait.h"
 #include "title/cover_settings.h"
 #include "title/tutorial_dialogue.h"
@@ -106,17 +107,7 @@ vel::Routine EngineCover::TypeSentenceNonSound(std::string sentence) {
 }
 
 vel::Routine EngineCover::TypeSentence(std::string sentence) {
-  isType = true;
-  if (soundTyping) soundTyping->play();
-  setText(dialogDesc, "");
-  for (std::size_t i = 0; i < sentence.size();) {
-    const std::size_t next = vel::nextCharacter(sentence, i);
-    if (dialogDesc) dialogDesc->text.append(sentence, i, next - i);
-    i = next;
-    co_await vel::nextFrame();
-  }
-  isType = false;
-  if (soundTyping) soundTyping->stop();
+  return vel::typeLine(dialogDesc, std::move(sentence), isType, soundTyping);
 }
 
 void EngineCover::buttonDialogClick() {

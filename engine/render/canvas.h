@@ -46,6 +46,7 @@ class Text : public Component {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;           // break lines at the rectangle's width
   bool clipLines = true;      // drop lines that do not fit the rectangle's height
+  float tabWidth = 0;         // tab stops every tabWidth canvas units; 0: none (text_layout.h)
   bool raycastTarget = true;
 };
 

@@ -111,20 +111,21 @@ void addUi(const Scene& scene, const FontMetrics& metrics, std::vector<DrawItem>
       if (focused && focused->textComponent == txt) content += "|";
       // The text's size scales with its element.
       const float scale = std::abs(v.placement.space.scale.y);
-      TextStyle style{txt->fontSize * scale, txt->alignment, txt->wrap, txt->clipLines};
-      const TextBlock block = layoutText(content, r, style, metrics);
+      TextStyle style{txt->fontSize * scale, txt->alignment, txt->wrap, txt->clipLines, txt->tabWidth * scale};
+      TextBlock block = layoutText(content, r, style, metrics);
       for (auto& line : block.lines) {
-        if (line.text.empty()) continue;
-        DrawItem d;
-        d.kind = DrawItem::Kind::Text;
-        d.centre = {line.x + line.width / 2, line.top - block.lineHeight / 2};
-        d.size = {line.width, block.lineHeight};
-        d.colour = txt->colour;
-        d.text = line.text;
-        d.fontSize = style.size;
-        d.clip = v.clip;
-        d.source = txt;
-        out.push_back(std::move(d));
+        for (auto& run : line.runs) {
+          DrawItem d;
+          d.kind = DrawItem::Kind::Text;
+          d.centre = {run.x + run.width / 2, line.top - block.lineHeight / 2};
+          d.size = {run.width, block.lineHeight};
+          d.colour = txt->colour;
+          d.text = std::move(run.text);
+          d.fontSize = style.size;
+          d.clip = v.clip;
+          d.source = txt;
+          out.push_back(std::move(d));
+        }
       }
     }
   });

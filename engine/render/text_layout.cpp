@@ -1,5 +1,7 @@
 #include "engine/render/text_layout.h"
 
+#include <cmath>
+
 #include "engine/base/utf8.h"
 
 namespace vel {
@@ -8,12 +10,47 @@ namespace {
 
 constexpr float kSlack = 1e-3f;  // width and height comparisons forgive rounding
 
+// Measures a line from its start, with its tab stops.
+class LineMeasure {
+ public:
+  LineMeasure(const FontMetrics& m, float size, float tabWidth) : m_(m), size_(size), tab_(tabWidth) {}
+
+  // Where the next tab stop after x lies.
+  float nextStop(float x) const {
+    return (std::floor(x / tab_ + kSlack) + 1) * tab_;
+  }
+  // Calls piece(text, x, width) for each piece between tabs; returns the line's width.
+  template <class F>
+  float walk(std::string_view line, F&& piece) const {
+    float x = 0;
+    std::size_t start = 0;
+    while (true) {
+      constexpr std::size_t kNone = std::string_view::npos;
+      const std::size_t tab = tab_ > 0 ? line.find('\t', start) : kNone;
+      const std::string_view run = line.substr(start, tab == kNone ? kNone : tab - start);
+      const float w = m_.width(run, size_);
+      piece(run, x, w);
+      x += w;
+      if (tab == kNone) return x;
+      x = nextStop(x);
+      start = tab + 1;
+    }
+  }
+  float width(std::string_view line) const {
+    return walk(line, [](std::string_view, float, float) {});
+  }
+
+ private:
+  const FontMetrics& m_;
+  float size_;
+  float tab_;
+};
+
 // Breaks one paragraph (no "\n") into lines no wider than maxWidth.
-void wrapParagraph(std::string_view para, float maxWidth, float size, const FontMetrics& m,
-                   std::vector<std::string>& out) {
+void wrapParagraph(std::string_view para, float maxWidth, const LineMeasure& measure, std::vector<std::string>& out) {
   std::string line;
   std::size_t i = 0;
-  auto fits = [&](const std::string& s) { return m.width(s, size) <= maxWidth + kSlack; };
+  auto fits = [&](const std::string& s) { return measure.width(s) <= maxWidth + kSlack; };
   while (i < para.size()) {
     // The next run of spaces and the word after it.
     std::size_t j = i;
@@ -69,13 +106,14 @@ float FixedMetrics::width(std::string_view utf8, float size) const {
 TextBlock layoutText(std::string_view text, const Rect& rect, const TextStyle& style, const FontMetrics& m) {
   TextBlock block;
   block.lineHeight = m.lineHeight(style.size);
+  const LineMeasure measure(m, style.size, style.tabWidth);
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (true) {
     const std::size_t nl = text.find('\n', start);
     const std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (style.wrap)
-      wrapParagraph(para, rect.width, style.size, m, lines);
+      wrapParagraph(para, rect.width, measure, lines);
     else
       lines.emplace_back(para);
     if (nl == std::string_view::npos) break;
@@ -97,8 +135,11 @@ TextBlock layoutText(std::string_view text, const Rect& rect, const TextStyle& s
   if (row == 2) top = rect.y + total;
   for (auto& s : lines) {
     TextLine l;
-    l.width = m.width(s, style.size);
+    l.width = measure.width(s);
     l.x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - l.width) / 2 : rect.xMax() - l.width;
+    measure.walk(s, [&l](std::string_view run, float x, float w) {
+      if (!run.empty()) l.runs.push_back({std::string(run), l.x + x, w});
+    });
     l.top = top;
     l.text = std::move(s);
     top -= block.lineHeight;

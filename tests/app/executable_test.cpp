@@ -255,6 +255,23 @@ TEST_F(ExecutableTest, ASpecialFileInPlaceOfAFileTheStartReadsStopsTheGameAtOnce
   }
 }
 
+TEST_F(ExecutableTest, TheStatusScreenRunsHeadlessAndADamagedItemFileStopsItWithNothingWritten) {
+  const fs::path picture = root_ / "out" / "status.png";
+  const Run status = run("--headless --scene StatusScene --frames 150 --screenshot " + picture.string() +
+                         " --data-dir " + data().string());
+  EXPECT_EQ(status.status, 0);
+  EXPECT_EQ(status.err.find("error"), std::string::npos) << status.err;
+  EXPECT_EQ(status.err.find("warn"), std::string::npos) << status.err;
+  EXPECT_NE(status.err.find("analytics: status charLevel=1 charTotalHP=22"), std::string::npos) << status.err;
+  EXPECT_GT(fs::file_size(picture), 0u);
+  writeAll(data() / "item.wps", readAll(data() / "item.wps").substr(0, 40));
+  const auto before = snapshot(data());
+  const Run damaged = run("--headless --scene StatusScene --frames 5 --data-dir " + data().string());
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.err.find((data() / "item.wps").string()), std::string::npos) << damaged.err;
+  EXPECT_EQ(snapshot(data()), before) << "nothing was written";
+}
+
 // Reads what a child writes to `fd` until `until` shows up or the pipe closes.
 std::string readUntil(int fd, const std::string& until) {
   std::string text;

@@ -132,4 +132,19 @@ TEST_F(FrameFixture, TextLinesAreLaidOutInTheirElement) {
   EXPECT_FLOAT_EQ(f.items[0].centre.y, 200 - 6);
 }
 
+TEST_F(FrameFixture, ATextsTabStopsSplitItsLinesIntoRunsScaledWithTheElement) {
+  auto& o = element("t", canvas, 100, 100, 200, 100);
+  auto& text = o.addComponent<vel::Text>();
+  text.text = "HP\t: 45";
+  text.fontSize = 10;  // 5 per character
+  text.tabWidth = 20;
+  std::vector<std::pair<std::string, float>> runs;
+  for (auto& d : vel::buildFrame(scene, metrics).items) runs.emplace_back(d.text, d.centre.x - d.size.x / 2);
+  EXPECT_EQ(runs, (std::vector<std::pair<std::string, float>>{{"HP", 100}, {": 45", 120}}));
+  o.transform().setLocalScale({2, 2, 1});  // about its lower left corner
+  runs.clear();
+  for (auto& d : vel::buildFrame(scene, metrics).items) runs.emplace_back(d.text, d.centre.x - d.size.x / 2);
+  EXPECT_EQ(runs, (std::vector<std::pair<std::string, float>>{{"HP", 100}, {": 45", 140}}));
+}
+
 }  // namespace

@@ -96,3 +96,73 @@ TEST(TextPlacement, AlignmentPlacesEachLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab stops every 20 units (four characters at size 10).
+struct TabCase {
+  const char* name;
+  std::string text;
+  vel::TextAnchor anchor;
+  float width;  // of the rectangle at (0, 0)
+  std::vector<std::vector<std::pair<std::string, float>>> runs;  // per line: each run and its left edge
+  std::vector<float> lineWidths;
+};
+
+const TabCase kTabs[] = {
+    {"a tab moves on to the next stop", "HP\t: 45", TextAnchor::UpperLeft, 200, {{{"HP", 0}, {": 45", 20}}}, {40}},
+    {"a longer label reaches the same stop", "ATK\t: 12", TextAnchor::UpperLeft, 200, {{{"ATK", 0}, {": 12", 20}}},
+     {40}},
+    {"text ending on a stop goes to the one after", "abcd\tx", TextAnchor::UpperLeft, 200, {{{"abcd", 0}, {"x", 40}}},
+     {45}},
+    {"a tab at the start", "\tx", TextAnchor::UpperLeft, 200, {{{"x", 20}}}, {25}},
+    {"two tabs in a row skip a stop", "a\t\tb", TextAnchor::UpperLeft, 200, {{{"a", 0}, {"b", 40}}}, {45}},
+    {"each line counts from its own start", "HP\t: 45\nATK\t: 12", TextAnchor::UpperLeft, 200,
+     {{{"HP", 0}, {": 45", 20}}, {{"ATK", 0}, {": 12", 20}}}, {40, 40}},
+    {"alignment places the line with its advances", "a\tb", TextAnchor::UpperRight, 100, {{{"a", 75}, {"b", 95}}},
+     {25}},
+    {"wrapping counts the advance: fits exactly", "ab\tcd ef", TextAnchor::UpperLeft, 45,
+     {{{"ab", 0}, {"cd ef", 20}}}, {45}},
+    {"wrapping counts the advance: a hair too narrow", "ab\tcd ef", TextAnchor::UpperLeft, 44.9f,
+     {{{"ab", 0}, {"cd", 20}}, {{"ef", 0}}}, {30, 10}},
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class TabStops : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(TabStops, PlaceTheRunsOfEachLine) {
+  const TabCase& c = GetParam();
+  vel::TextStyle style{10, c.anchor, true, true, 20};
+  const auto block = vel::layoutText(c.text, Rect{0, 0, c.width, 100}, style, kMetrics);
+  ASSERT_EQ(block.lines.size(), c.runs.size());
+  for (std::size_t i = 0; i < c.runs.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& line = block.lines[i];
+    EXPECT_FLOAT_EQ(line.width, c.lineWidths[i]);
+    std::vector<std::pair<std::string, float>> got;
+    for (const auto& r : line.runs) {
+      got.emplace_back(r.text, r.x);
+      EXPECT_FLOAT_EQ(r.width, kMetrics.width(r.text, 10));
+    }
+    EXPECT_EQ(got, c.runs[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TabStops, ::testing::ValuesIn(kTabs), [](const auto& info) {
+  std::string n = info.param.name;
+  for (auto& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
+
+TEST(TabStops, WithoutATabWidthATabIsAnOrdinaryCharacter) {
+  vel::TextStyle style{10, TextAnchor::UpperLeft, true, true};
+  const auto block = vel::layoutText("a\tb", Rect{0, 0, 200, 100}, style, kMetrics);
+  ASSERT_EQ(block.lines.size(), 1u);
+  EXPECT_FLOAT_EQ(block.lines[0].width, 15);
+  ASSERT_EQ(block.lines[0].runs.size(), 1u);
+  EXPECT_EQ(block.lines[0].runs[0].text, "a\tb");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// The status screen as the game builds it (its own scene table) on the shared
+// scene-test fixture. Helpers write the saves and preferences a case starts from, open
+// the screen and read what the player sees: popups are shown by scale, so "on screen"
+// means active with no object on the way up scaled to 0.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/scenes.h"
+#include "data/item_catalog.h"
+#include "data/item_grant.h"
+#include "data/item_sprite_paths.h"
+#include "data/level_curve.h"
+#include "data/pref_keys.h"
+#include "data/save_files.h"
+#include "engine/render/sprite_registry.h"
+#include "status/engine_status.h"
+#include "status/status_scene.h"
+#include "status/touch_controller_menu_status.h"
+#include "tests/support/scene_fixture.h"
+
+namespace statustest {
+
+using C = TouchControllerMenuStatus;
+using E = EngineStatus;
+
+// One owned item of a case: its catalogue id, whether it is worn, its enhancement.
+struct Owned {
+  int32_t itemId;
+  bool worn = false;
+  int32_t plus = 0;
+};
+
+class StatusTest : public scenetest::SceneTest {
+ public:
+  void registerScenes(vel::Engine& e) override { app::registerGameScenes(e); }
+
+  // Opens the status screen at a tutorial step and runs its first frame.
+  C& open(int tutorialStep = 5) {
+    setPrefInt(PrefKey::tutorialSeq, tutorialStep);
+    load(kStatusScene);
+    return controller();
+  }
+  C& controller() {
+    C* c = scene().findObjectOfType<C>();
+    if (!c) throw std::logic_error("not on the status screen");
+    return *c;
+  }
+  E& status() { return *controller().engineStatus; }
+  bool onStatus() { return scene().name() == kStatusScene; }
+
+  // Saves a case starts from. The player: the new player changed by f.
+  template <class F>
+  static void setPlayer(F&& f) {
+    PlayerData p = SaveSystem::LoadPlayer();
+    f(p);
+    SaveSystem::saveRecord(p);
+  }
+  // The owned list in the order given, ids numbered by position.
+  static void setOwned(std::initializer_list<Owned> items) {
+    std::vector<ItemOwn> list;
+    for (const Owned& o : items) {
+      ItemOwn item = ownedItemFrom(*ItemCatalog::find(o.itemId), static_cast<int32_t>(list.size()));
+      item.isEquip = o.worn;
+      item.plusStat = o.plus;
+      list.push_back(item);
+    }
+    SaveSystem::SaveItem(list);
+  }
+  static void setSkills(const SkillData& s) { SaveSystem::saveRecord(s); }
+  // The experience at which a character level starts.
+  static int32_t expForLevel(int level) {
+    int32_t exp = 0;
+    for (int i = 1; i < level; ++i) exp += characterStepCost(i);
+    return exp;
+  }
+  static PlayerData player() { return SaveSystem::LoadPlayer(); }
+
+  // On screen: active, and neither it nor anything above it scaled to 0.
+  bool onScreen(std::string_view name) {
+    const vel::GameObject& o = object(name);
+    if (!o.activeInHierarchy()) return false;
+    for (const vel::GameObject* p = &o; p; p = p->parent()) {
+      const vel::Vec3 s = p->transform().localScale();
+      if (s.x == 0 || s.y == 0) return false;
+    }
+    return true;
+  }
+  const std::string& textOf(std::string_view name) { return component<vel::Text>(name).text; }
+  vel::SpriteRef spriteOf(std::string_view name) { return component<vel::Image>(name).sprite; }
+  float scaleOf(std::string_view name) { return object(name).transform().localScale().x; }
+
+  static vel::SpriteRef icon(int32_t itemId) {
+    return vel::sprites().find(*ItemSpritePaths::itemSpritePath(itemId, "icon"));
+  }
+  static vel::SpriteRef body(std::string_view setKey) {
+    return vel::sprites().find(ItemSpritePaths::setArmorSpritePath(setKey));
+  }
+};
+
+}  // namespace statustest
