@@ -25,6 +25,7 @@
 #include "lsan_defaults.h"
 #include "services/ad_settings.h"
 #include "title/cover_settings.h"
+#include "worldmap/map_settings.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   vel::seedRandom(seed);
   if (vel::Status st = loadAdSettings(); !st) return fail("cannot start: " + st.error().message);
   if (vel::Status st = loadCoverSettings(); !st) return fail("cannot start: " + st.error().message);
+  if (vel::Status st = loadMapSettings(); !st) return fail("cannot start: " + st.error().message);
 
   vel::Engine engine;
   app::setUpStandIns(engine, opts, false);

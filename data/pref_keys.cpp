@@ -65,6 +65,7 @@ const PrefKeyInfo kKeys[] = {
     {eventEasterRand, I, "event-box pity counter", "3", "3"},
     {totalBattle, I, "exits from battle since the last interstitial", "2", "2"},
     {showRate, I, "prompt flag for the rate-us popup", "2, 4, 6", "none"},
+    {noRate, I, "1 = the player rated the game or asked never to be asked", "4", "none"},
 };
 
 #undef LEARNED

@@ -66,6 +66,7 @@ inline constexpr std::string_view eventChristmasRand = "eventChristmasRand";
 inline constexpr std::string_view eventEasterRand = "eventEasterRand";
 inline constexpr std::string_view totalBattle = "total_battle";
 inline constexpr std::string_view showRate = "showRate";
+inline constexpr std::string_view noRate = "noRate";
 
 // "learned" + tree + number: tree "HP", "ATK", "DEF" or "SPD", number 1..4.
 std::string learned(std::string_view tree, int number);

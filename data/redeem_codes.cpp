@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/item_catalog.h"
+#include "data/save_files.h"
 #include "engine/base/files.h"
 #include "engine/render/sprite_registry.h"
 
@@ -140,6 +141,13 @@ bool recordCode(std::vector<std::string>& entries, std::string_view code) {
   auto free = std::find(entries.begin(), entries.end(), kFreeEntry);
   if (free == entries.end()) return false;
   *free = std::string(code);
+  return true;
+}
+
+bool saveRecordedCode(std::vector<std::string> CodeData::*list, std::string_view code) {
+  CodeData data = SaveSystem::LoadCodeReward();
+  if (!recordCode(data.*list, code)) return false;
+  SaveSystem::saveRecord(data);
   return true;
 }
 

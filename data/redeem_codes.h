@@ -23,11 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records.h"
 #include "engine/base/result.h"
 
 namespace RedeemCodes {
 
 inline constexpr std::string_view kTitleFile = "redeem_codes_title.tsv";
+inline constexpr std::string_view kSettingsFile = "redeem_codes_settings.tsv";  // the world map's settings popup
 inline constexpr std::size_t kCodeLength = 10;
 inline constexpr std::size_t kCodesPerGroup = 4;
 // What a CodeData entry holds while it is free.
@@ -74,5 +76,9 @@ std::optional<std::string> codeFromTyped(std::string_view typed);
 // Puts a code into the first free entry; false, leaving the entries as they were,
 // when none is free.
 bool recordCode(std::vector<std::string>& entries, std::string_view code);
+
+// Records a code in one of the lists of "/code.wps" (CodeData::code1 ...) the same way
+// and saves the record; false, writing nothing, when that list has no free entry.
+bool saveRecordedCode(std::vector<std::string> CodeData::*list, std::string_view code);
 
 }  // namespace RedeemCodes

@@ -75,6 +75,21 @@ constexpr FieldSprite kQuest[] = {
     {"checklist", "Sprite/Quest/checklist", "circle", "#3ca05a", "Done"},
 };
 
+constexpr FieldSprite kPopups[] = {
+    {"buttonVideo", "Sprite/UI/button_video", "box", "orange", ""},
+    {"tick", "Sprite/UI/tick", "circle", "green", "Got"},
+    {"iconGem", "Sprite/UI/icon_gem", "soul", "#40b0f0", "Gems"},
+    {"iconTicket", "Sprite/UI/icon_ticket", "box", "#e0a040", "Ticket"},
+    {"iconCoin", "Sprite/UI/icon_coin", "circle", "#f0c830", "Gold"},
+    {"iconEnergy", "Sprite/UI/icon_energy", "box", "#70d050", "Energy"},
+    {"blank", "Sprite/UI/blank", "blank", "white", ""},
+    // The settings popup's switches and games-service button.
+    {"buttonGreen", "Sprite/UI/button_green", "box", "#3ca05a", ""},
+    {"buttonRed", "Sprite/UI/button_red", "box", "#c04040", ""},
+    {"iconPlayStoreSignIn", "Sprite/UI/play_store_sign_in", "box", "#3070d0", ""},
+    {"iconPlayStoreSignOut", "Sprite/UI/play_store_sign_out", "box", "#707078", ""},
+};
+
 std::string_view pathOf(std::span<const FieldSprite> table, std::string_view field) {
   for (const FieldSprite& s : table)
     if (s.field == field) return s.path;
@@ -85,9 +100,19 @@ std::string_view pathOf(std::span<const FieldSprite> table, std::string_view fie
 
 std::span<const GradeFrame> gradeFrames() { return kGradeFrames; }
 
+std::string_view gradeFramePath(std::string_view grade) {
+  for (const GradeFrame& f : kGradeFrames)
+    if (f.grade == grade) return f.path;
+  return {};
+}
+
 std::span<const FieldSprite> worldMapSprites() { return kWorldMap; }
 
 std::string_view worldMapSprite(std::string_view field) { return pathOf(kWorldMap, field); }
+
+std::span<const FieldSprite> popupSprites() { return kPopups; }
+
+std::string_view popupSprite(std::string_view field) { return pathOf(kPopups, field); }
 
 std::span<const FieldSprite> statusSprites() { return kStatus; }
 

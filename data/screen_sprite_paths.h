@@ -17,6 +17,8 @@ struct GradeFrame {
 
 // The five frames, grade "1" (green) to "5" (purple).
 std::span<const GradeFrame> gradeFrames();
+// The path of a grade's frame; "" for another grade.
+std::string_view gradeFramePath(std::string_view grade);
 
 // The title's art: the background with the game's name, the story picture of the
 // intro and the two figures of the tutorial dialogue.
@@ -55,5 +57,12 @@ std::string_view questSprite(std::string_view field);
 std::span<const FieldSprite> statusSprites();
 // The path of the status-screen picture of a field; "" for a field without one.
 std::string_view statusSprite(std::string_view field);
+
+// The pictures of the world map's popups beyond the controller's: the video button's
+// look, the tick of a claimed reward, the reward pictures, an empty picture, the looks
+// of a switch and of the games-service button.
+std::span<const FieldSprite> popupSprites();
+// The path of a popup picture of a field; "" for a field without one.
+std::string_view popupSprite(std::string_view field);
 
 }  // namespace ScreenSpritePaths

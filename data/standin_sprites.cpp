@@ -112,6 +112,7 @@ std::vector<Entry> entries() {
   line(Paths::kStar, "circle", "yellow", "*");
   for (const auto& s : ScreenSpritePaths::questSprites()) line(s.path, s.shape, s.colour, s.label);
   for (const auto& s : ScreenSpritePaths::statusSprites()) line(s.path, s.shape, s.colour, s.label);
+  for (const auto& s : ScreenSpritePaths::popupSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }
 

@@ -15,12 +15,7 @@ std::optional<std::string>& kept() {
 }  // namespace
 
 vel::Result<std::string> newsletterUrlFrom(const vel::Settings& settings) {
-  const vel::Settings::Entry* e = settings.find(kNewsletterUrlKey);
-  if (!e) return vel::Error{settings.fileName() + ": \"" + std::string(kNewsletterUrlKey) + "\" is missing"};
-  if (!vel::isWebAddress(e->value))
-    return vel::Error{settings.fileName() + " line " + std::to_string(e->line) + ": \"" +
-                      std::string(kNewsletterUrlKey) + "\" must be an http:// or https:// address without blanks"};
-  return e->value;
+  return vel::webAddressFrom(settings, kNewsletterUrlKey);
 }
 
 vel::Status loadCoverSettings(const std::filesystem::path& file) {

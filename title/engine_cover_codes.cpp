@@ -61,9 +61,4 @@ void EngineCover::refuseCode() {
   if (audioWrongCode) audioWrongCode->play();
 }
 
-bool EngineCover::saveCodeReward(std::string_view code) {
-  CodeData data = SaveSystem::LoadCodeReward();
-  if (!RedeemCodes::recordCode(data.code1, code)) return false;
-  SaveSystem::saveRecord(data);
-  return true;
-}
+bool EngineCover::saveCodeReward(std::string_view code) { return RedeemCodes::saveRecordedCode(&CodeData::code1, code); }

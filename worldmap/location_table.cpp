@@ -1,5 +1,7 @@
 #include "worldmap/location_table.h"
 
+#include <numeric>
+
 #include "worldmap/touch_controller_menu_stage.h"
 
 namespace LocationTable {
@@ -24,6 +26,13 @@ std::span<const LocationRow> rows() { return kRows; }
 const LocationRow* row(int index) {
   if (index < 1 || index > kLocationCount) return nullptr;
   return &kRows[index - 1];
+}
+
+int64_t starTotal(const StageData& record, int index) {
+  const LocationRow* r = row(index);
+  if (!r) return 0;
+  const std::vector<int32_t>& stars = record.*(r->stars);
+  return std::accumulate(stars.begin(), stars.end(), int64_t{0});
 }
 
 }  // namespace LocationTable

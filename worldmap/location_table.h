@@ -33,6 +33,8 @@ inline constexpr int kStagesPerLocation = 20;
 std::span<const LocationRow> rows();
 // The row of a location index, or null outside 1..7.
 const LocationRow* row(int index);
+// The sum of a location's twenty star counts in a star record (0 outside 1..7).
+int64_t starTotal(const StageData& record, int index);
 // The global stage number (location index - 1) x 20 + stage.
 constexpr int globalStage(int location, int stage) { return (location - 1) * kStagesPerLocation + stage; }
 

@@ -7,16 +7,14 @@
 #include "data/save_files.h"
 #include "engine/core/scene.h"
 #include "worldmap/location_table.h"
+#include "worldmap/map_popup.h"
 #include "worldmap/touch_controller_menu_stage.h"
 #include "worldmap/world_rules.h"
 
 namespace {
 
 using LocalizationData::getText;
-
-void setSprite(vel::GameObject* o, vel::SpriteRef sprite) {
-  if (auto* image = o ? o->getComponent<vel::Image>() : nullptr) image->sprite = sprite;
-}
+using MapPopup::setSprite;
 
 }  // namespace
 

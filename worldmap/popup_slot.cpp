@@ -2,6 +2,10 @@
 
 #include "engine/render/rect_transform.h"
 
+void registerPopupTemplate(std::string_view field, std::function<void(vel::GameObject& root)> build) {
+  vel::registerTemplate(popupTemplatePath(field), vel::makeTemplate(std::string(field), std::move(build)));
+}
+
 vel::GameObject& instantiatePopup(const vel::Template& popup, vel::GameObject& canvas) {
   vel::GameObject& o = canvas.scene().instantiate(popup, {}, 0, &canvas);
   auto* rt = o.getComponent<vel::RectTransform>();

@@ -9,6 +9,7 @@
 //   popupStarReward.instantiate(canvas);             // the first opening
 //   popupStarReward.show();                          // every later one
 //   if (auto* panel = popupStarReward.find<StarRewardPopupForward>()) panel->setLocationStarInfo(0);
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ inline constexpr std::string_view kPopupPathPrefix = "Prefabs/WorldMap/";
 inline std::string popupTemplatePath(std::string_view field) {
   return std::string(kPopupPathPrefix) + std::string(field);
 }
+
+// Registers a popup's template at its field's path (over any template there before).
+void registerPopupTemplate(std::string_view field, std::function<void(vel::GameObject& root)> build);
 
 // Makes an instance of a popup template under the canvas: at position 0 with no rotation,
 // stretched over the whole canvas, shown.

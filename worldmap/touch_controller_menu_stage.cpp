@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 
 #include "data/load_game_info.h"
 #include "data/pref_keys.h"
@@ -116,9 +115,7 @@ void TouchControllerMenuStage::setLocationStarInfo(int newLoc) {
   stageStar = newLoc;
   const LocationRow* row = LocationTable::row(newLoc);
   if (!row) return;
-  const StageData record = SaveSystem::LoadStage();
-  const std::vector<int32_t>& stars = record.*(row->stars);
-  const int64_t total = std::accumulate(stars.begin(), stars.end(), int64_t{0});
+  const int64_t total = LocationTable::starTotal(SaveSystem::LoadStage(), newLoc);
   if (currentLocation) currentLocation->text = std::string(row->displayName);
   if (currentStarLocation) currentStarLocation->text = std::to_string(total) + "/60";
 }

@@ -44,6 +44,9 @@ void TouchControllerMenuStage::openPopup(PopupSlot& slot, bool& instanceFlag, st
                                          bool click) {
   if (instanceFlag) {
     slot.show();
+    // Over what was made or shown since, as at its first opening (the ads-not-ready
+    // popup would otherwise stay under a dungeon popup made after it).
+    if (vel::GameObject* o = slot.instance()) o->setAsLastSibling();
   } else {
     instanceFlag = true;
     if (canvas) slot.instantiate(*canvas);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/screen_sprite_paths.h"
 #include "engine/core/scene.h"
 #include "engine/render/rect_transform.h"
 
@@ -26,6 +27,21 @@ vel::Image& image(vel::GameObject& o, vel::SpriteRef sprite, vel::Colour colour,
   img.colour = colour;
   img.raycastTarget = takesTaps;
   return img;
+}
+
+vel::SpriteRef popupPicture(std::string_view field) {
+  return vel::sprites().find(ScreenSpritePaths::popupSprite(field));
+}
+
+vel::GameObject& popupFrame(vel::GameObject& root, std::string panelName, vel::Vec2 size) {
+  image(root, nullptr, kShade, true);
+  auto& panel = placed(root, std::move(panelName), around(vel::kScreenRect.centre(), size));
+  image(panel, nullptr, kPanel, true);
+  return panel;
+}
+
+vel::Text& label(vel::GameObject& parent, std::string name, const vel::Rect& r, float fontSize, vel::Colour colour) {
+  return vel::uiLabel(placed(parent, std::move(name), r), fontSize, colour);
 }
 
 }  // namespace WorldLayout

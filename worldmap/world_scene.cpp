@@ -20,8 +20,12 @@
 #include "engine/render/ui_build.h"
 #include "playfield/content_sprites.h"
 #include "services/service_objects.h"
+#include "worldmap/banner_weekly.h"
 #include "worldmap/engine_stage.h"
 #include "worldmap/location_table.h"
+#include "worldmap/pop_up_news.h"
+#include "worldmap/pop_up_rate.h"
+#include "worldmap/popup_templates.h"
 #include "worldmap/propogate_drag.h"
 #include "worldmap/touch_controller_menu_stage.h"
 #include "worldmap/touch_controller_menu_stage_select.h"
@@ -225,6 +229,12 @@ void buildDungeonAndEventButtons(GameObject& canvas, C& c) {
     b.setActive(false);
     c.*field = &b;
   }
+  // Under the weekend button, and shown with it: it opens the hub too.
+  auto& banner = placed(*c.dungeonWeekend, "bannerWeekly", {0, -34, kDungeonButton.width, 30});
+  image(banner, nullptr, Colour::bytes(250, 210, 70), true);
+  auto& weekly = banner.addComponent<bannerWeekly>();
+  banner.addComponent<vel::Button>().onClick.add(weekly, &bannerWeekly::selectDungeonWeekend);
+  vel::uiLabel(banner, 16).text = "All five dungeons";
 }
 
 // The first tutorial step's hint, shown over the overlay beside stage 1.
@@ -238,16 +248,6 @@ void buildTutorial(GameObject& canvas, C& c) {
                     Colour::bytes(250, 230, 120));
   tutorial.setActive(false);
   c.popupTutorial = &tutorial;
-}
-
-// The news and rate-us popups are scene objects, hidden; their own components come
-// with those popups.
-GameObject& hiddenPanel(GameObject& canvas, std::string name) {
-  auto& popup = vel::uiFill(canvas, std::move(name));
-  image(popup, nullptr, Colour(0, 0, 0, 0.6f), true);
-  image(vel::uiElement(popup, "Panel", {0, 0}, {440, 520}), nullptr, Colour::bytes(245, 240, 225), true);
-  popup.setActive(false);
-  return popup;
 }
 
 void buildCurtain(GameObject& canvas, C& c) {
@@ -284,8 +284,8 @@ void buildWorldScene(vel::Scene& scene, vel::GameObject& canvas) {
   buildNavigation(canvas, c);
   buildDungeonAndEventButtons(canvas, c);
   buildTutorial(canvas, c);
-  c.popupNewsButton = &hiddenPanel(canvas, "popupNewsButton");
-  c.popupRate = &hiddenPanel(canvas, "popupRate");
+  c.popupNewsButton = &buildNewsPopup(canvas);
+  c.popupRate = &buildRatePopup(canvas);
   buildCurtain(canvas, c);
 }
 
@@ -299,15 +299,15 @@ vel::SceneManifest worldSceneManifest() {
   m.object<vel::ScrollView, vel::RectMask>("scrollView").object<vel::RectTransform>("posContent");
   m.object<vel::RectTransform>("coorFlag").object<vel::Image>("cloudCover");
   for (std::size_t i = 1; i < std::size(kFlagFields); ++i) m.object<vel::RectTransform>(std::string(kFlagFields[i]));
-  for (const char* name : {"popupNewsButton", "popupRate", "popupTutorial", "sectionTitleLocation",
-                           "sectionStarReward"})
-    m.object(name);
+  for (const char* name : {"popupTutorial", "sectionTitleLocation", "sectionStarReward"}) m.object(name);
+  m.object<popUpNews>("popupNewsButton").object<popUpRate>("popupRate");
   for (const char* name : {"texTutorSelectStage1", "currentStarLocation", "currentLocation"}) m.object<vel::Text>(name);
   for (const char* name : {"buttonSetting", "buttonStarReward", "dungeonBlaze", "dungeonBolt", "dungeonGaia",
                            "dungeonLevi", "dungeonMetal", "dungeonWeekend", "selectEventHalloween",
                            "selectEventChristmas", "selectEventChineseYear", "selectEventEaster", "buttonWorldMap",
                            "buttonQuest", "buttonStatus", "buttonShop", "buttonInfo", "buttonTitle"})
     m.object<vel::Button>(name);
+  m.object<bannerWeekly, vel::Button>("bannerWeekly");
   for (const char* name : {"getRewardAudio", "audioWrongCode", "audioClickButton", "menuMusic"})
     m.object<vel::AudioSource>(name);
   for (int g = 1; g <= StageFamily::kStageCount; ++g) {

@@ -25,8 +25,5 @@ void buildWorldScene(vel::Scene& scene, vel::GameObject& canvas);
 // The names the map's code looks up, checked when the scene loads.
 vel::SceneManifest worldSceneManifest();
 
-// Registers the map's popup templates at their paths (popup_slot.h): the stage
-// confirmation and the first tutorial overlay, and a bare stand-in (a panel whose close
-// button writes the register "no") for each popup whose own template is not built yet.
-// A popup's own template registered after this call takes the stand-in's place.
+// Registers the templates of every popup field of the map at its path (popup_slot.h).
 void registerWorldMapTemplates();

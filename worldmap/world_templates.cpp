@@ -1,5 +1,5 @@
-// The world map's popup templates: the stage confirmation, the first tutorial overlay
-// and the bare stand-ins of the popups still to come.
+// The world map's popup templates: the stage confirmation and the first tutorial
+// overlay here, the other popups in their own files (worldmap/popup_templates.h).
 #include <string>
 #include <string_view>
 
@@ -7,12 +7,11 @@
 #include "engine/core/templates.h"
 #include "engine/render/rect_transform.h"
 #include "engine/render/ui_build.h"
-#include "worldmap/bare_popup.h"
 #include "worldmap/pop_up_confirm_stage.h"
 #include "worldmap/popup_slot.h"
+#include "worldmap/popup_templates.h"
 #include "worldmap/world_geometry.h"
 #include "worldmap/world_layout.h"
-#include "worldmap/world_popup_fields.h"
 #include "worldmap/world_scene.h"
 
 namespace {
@@ -21,30 +20,19 @@ using vel::Colour;
 using vel::GameObject;
 using vel::Rect;
 using vel::Vec2;
-using WorldLayout::around;
-using WorldLayout::button;
-using WorldLayout::image;
-using WorldLayout::placed;
+using namespace WorldLayout;
 namespace geo = WorldGeometry;
 
 constexpr std::string_view kConfirmation = "popupConfirmation";
 constexpr std::string_view kFirstTutorialOverlay = "popupTutorialCoverBottomUpper";
 constexpr Vec2 kPanelSize{480, 560};
 
-const Colour kShade(0, 0, 0, 0.6f);
-const Colour kPanel = Colour::bytes(245, 240, 225);
-
 // The confirmation: a shade that takes every tap, the panel with the title, the three
 // monster pictures, the cost, OK and the close button, and the tutorial pointer at OK.
 void buildConfirmation(GameObject& root) {
-  image(root, nullptr, kShade, true);
   auto& c = root.addComponent<popUpConfirmStage>();
-  auto& panel = placed(root, "ConfirmPanel", around(vel::kScreenRect.centre(), kPanelSize));
-  image(panel, nullptr, kPanel, true);
-  const auto text = [&panel](std::string name, const Rect& r, float size) -> vel::Text& {
-    return vel::uiLabel(placed(panel, std::move(name), r), size);
-  };
-  c.textConfirmationTitle = &text("textConfirmationTitle", {20, 440, 440, 90}, 28);
+  auto& panel = popupFrame(root, "ConfirmPanel", kPanelSize);
+  c.textConfirmationTitle = &label(panel, "textConfirmationTitle", {20, 440, 440, 90}, 28);
   GameObject** monsters[] = {&c.popupMonsterBase1, &c.popupMonsterBase2, &c.popupMonsterBase3};
   for (int i = 0; i < 3; ++i) {
     const float x = 40 + 140.0f * static_cast<float>(i);
@@ -52,11 +40,10 @@ void buildConfirmation(GameObject& root) {
     image(m, nullptr);
     *monsters[i] = &m;
   }
-  c.textConfirmationCost = &text("textConfirmationCost", {20, 200, 440, 50}, 26);
+  c.textConfirmationCost = &label(panel, "textConfirmationCost", {20, 200, 440, 50}, 26);
   c.popupOKButton = &button(panel, "popupOKButton", {130, 90, 220, 80}, LocalizationData::getText("ok"),
                             Colour::white(), c, &popUpConfirmStage::toBattle);
-  button(panel, "buttonCloseConfirmation", {kPanelSize.x - 70, kPanelSize.y - 70, 56, 56}, "X",
-         Colour::bytes(190, 70, 60), c, &popUpConfirmStage::closePopup);
+  closeButton(panel, "buttonCloseConfirmation", c, &popUpConfirmStage::closePopup);
 
   auto& pointer = placed(panel, "popupTutorialConfirm", {40, 10, 400, 70});
   c.texTutorConfirmStage1 = &vel::uiLabel(pointer, 24, Colour::bytes(200, 120, 20));
@@ -76,31 +63,18 @@ void buildFirstTutorialOverlay(GameObject& root) {
       {hole.xMax(), hole.y, vel::kScreenWidth - hole.xMax(), hole.height},            // right
   };
   const char* names[] = {"coverBottom", "coverUpper", "coverLeft", "coverRight"};
-  for (int i = 0; i < 4; ++i) image(placed(root, names[i], covers[i]), nullptr, kShade, true);
-}
-
-void buildBarePopup(GameObject& root, std::string_view field) {
-  image(root, nullptr, kShade, true);
-  auto& c = root.addComponent<BarePopup>();
-  auto& panel = placed(root, "Panel", around(vel::kScreenRect.centre(), {420, 320}));
-  image(panel, nullptr, kPanel, true);
-  vel::uiLabel(placed(panel, "Title", {20, 180, 380, 100}), 26).text = std::string(field);
-  button(panel, "buttonClose", {110, 40, 200, 70}, LocalizationData::getText("back"), Colour::bytes(120, 120, 130), c,
-         &BarePopup::close);
+  for (int i = 0; i < 4; ++i) image(placed(root, names[i], covers[i]), nullptr, WorldLayout::kShade, true);
 }
 
 }  // namespace
 
 void registerWorldMapTemplates() {
-  for (const PopupField& f : worldPopupFields()) {
-    const std::string field(f.name);
-    vel::TemplateRef t;
-    if (f.name == kConfirmation)
-      t = vel::makeTemplate(field, buildConfirmation);
-    else if (f.name == kFirstTutorialOverlay)
-      t = vel::makeTemplate(field, buildFirstTutorialOverlay);
-    else
-      t = vel::makeTemplate(field, [field](GameObject& root) { buildBarePopup(root, field); });
-    vel::registerTemplate(popupTemplatePath(f.name), std::move(t));
-  }
+  registerPopupTemplate(kConfirmation, buildConfirmation);
+  registerPopupTemplate(kFirstTutorialOverlay, buildFirstTutorialOverlay);
+  registerDungeonPopupTemplates();
+  registerPrizeBoardTemplates();
+  registerLoginTemplate();
+  registerStarRewardTemplate();
+  registerConfigTemplate();
+  registerSmallPopupTemplates();
 }

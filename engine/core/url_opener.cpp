@@ -18,6 +18,15 @@ bool isWebAddress(std::string_view text) {
   return !rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }
 
+Result<std::string> webAddressFrom(const Settings& settings, std::string_view key) {
+  const Settings::Entry* e = settings.find(key);
+  if (!e) return Error{settings.fileName() + ": \"" + std::string(key) + "\" is missing"};
+  if (!isWebAddress(e->value))
+    return Error{settings.fileName() + " line " + std::to_string(e->line) + ": \"" + std::string(key) +
+                 "\" must be an http:// or https:// address without blanks"};
+  return e->value;
+}
+
 void UrlOpener::open(std::string_view url) {
   if (!isWebAddress(url)) {
     logError("refused to open a web page: not a web address");

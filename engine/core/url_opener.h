@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/result.h"
+#include "engine/base/settings.h"
+
 namespace vel {
 
 class Engine;
@@ -19,6 +22,10 @@ class Engine;
 // character, all printable ASCII without blanks (nothing a shell or a browser could
 // read as a second argument).
 bool isWebAddress(std::string_view text);
+
+// A web address among a settings file's values (engine/base/settings.h): present under
+// the key and of that form; an error names the file, the key and its line.
+Result<std::string> webAddressFrom(const Settings& settings, std::string_view key);
 
 class UrlOpener {
  public:

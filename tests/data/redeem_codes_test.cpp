@@ -1,5 +1,5 @@
 // Redeem-code tables: the loader's checks of every row, the check of typed text
-// against a table and the recorded codes, recording, and the title's committed table.
+// against a table and the recorded codes, recording, and the committed tables.
 #include "data/redeem_codes.h"
 
 #include <gtest/gtest.h>
@@ -159,40 +159,61 @@ TEST(RedeemCodeTable, RecordingTakesTheFirstFreeEntryOnly) {
   EXPECT_EQ(full, std::vector<std::string>(20, "KEH01QYE58"));
 }
 
-// ---- the title's committed table ----
+// ---- the committed tables: the title's and the settings popup's ----
+
+Table committed(std::string_view file) {
+  auto loaded = Table::load(RedeemCodes::tableFile(file));
+  if (!loaded) ADD_FAILURE() << loaded.error().message;
+  return loaded ? std::move(*loaded) : Table{};
+}
+
+TEST(CommittedCodes, FiveGroupsEachThePiecesOfTheArmourSetOfItsName) {
+  for (const std::string_view file : {RedeemCodes::kTitleFile, RedeemCodes::kSettingsFile}) {
+    SCOPED_TRACE(file);
+    const Table table = committed(file);
+    std::map<std::string, std::multiset<int32_t>> groups;
+    for (const RedeemCodes::Code& c : table.codes()) {
+      if (c.reward == Reward::Gems) continue;
+      groups[c.group].insert(c.value);
+      // AAA99AAA99
+      for (std::size_t i = 0; i < c.code.size(); ++i) {
+        const bool digit = i == 3 || i == 4 || i == 8 || i == 9;
+        EXPECT_TRUE(digit ? std::isdigit(static_cast<unsigned char>(c.code[i])) != 0
+                          : std::isupper(static_cast<unsigned char>(c.code[i])) != 0)
+            << c.code;
+      }
+    }
+    const std::map<std::string, std::string> setOf{
+        {"Blaze", "blaze"}, {"Bolt", "bolt"}, {"Golem", "golem"}, {"Rafflesia", "rafflesia"}, {"Nessie", "nessie"}};
+    ASSERT_EQ(groups.size(), setOf.size());
+    for (const auto& [name, key] : setOf) {
+      const ArmorSetTable::ArmorSet* set = ArmorSetTable::byKey(key);
+      ASSERT_NE(set, nullptr) << key;
+      EXPECT_EQ(groups[name], (std::multiset<int32_t>{set->shield, set->ball, set->soulA, set->soulB})) << name;
+    }
+  }
+}
+
+TEST(CommittedCodes, OnlyTheSettingsTableHasGemCodesAndTheTwoShareNoCode) {
+  const Table title = committed(RedeemCodes::kTitleFile);
+  const Table settings = committed(RedeemCodes::kSettingsFile);
+  EXPECT_EQ(title.codes().size(), 20u);
+  EXPECT_EQ(settings.codes().size(), 22u);
+  std::map<std::string, int32_t> gems;
+  for (const RedeemCodes::Code& c : settings.codes())
+    if (c.reward == Reward::Gems) gems[c.code] = c.value;
+  EXPECT_EQ(gems, (std::map<std::string, int32_t>{{"QUIKVOTH35", 200}, {"PIXHUNJO80", 500}}));
+  for (const RedeemCodes::Code& c : title.codes()) {
+    EXPECT_EQ(c.reward, Reward::Item) << c.code;
+    EXPECT_EQ(settings.find(c.code), nullptr) << c.code;
+  }
+}
 
 class TitleCodes : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto loaded = Table::load(RedeemCodes::tableFile(RedeemCodes::kTitleFile));
-    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
-    table = std::move(*loaded);
-  }
+  void SetUp() override { table = committed(RedeemCodes::kTitleFile); }
   Table table;
 };
-
-TEST_F(TitleCodes, FiveGroupsEachThePiecesOfTheArmourSetOfItsName) {
-  std::map<std::string, std::multiset<int32_t>> groups;
-  for (const RedeemCodes::Code& c : table.codes()) {
-    EXPECT_EQ(c.reward, Reward::Item) << c.code;
-    groups[c.group].insert(c.value);
-    // AAA99AAA99
-    for (std::size_t i = 0; i < c.code.size(); ++i) {
-      const bool digit = i == 3 || i == 4 || i == 8 || i == 9;
-      EXPECT_TRUE(digit ? std::isdigit(static_cast<unsigned char>(c.code[i])) != 0
-                        : std::isupper(static_cast<unsigned char>(c.code[i])) != 0)
-          << c.code;
-    }
-  }
-  const std::map<std::string, std::string> setOf{
-      {"Blaze", "blaze"}, {"Bolt", "bolt"}, {"Golem", "golem"}, {"Rafflesia", "rafflesia"}, {"Nessie", "nessie"}};
-  ASSERT_EQ(groups.size(), setOf.size());
-  for (const auto& [name, key] : setOf) {
-    const ArmorSetTable::ArmorSet* set = ArmorSetTable::byKey(key);
-    ASSERT_NE(set, nullptr) << key;
-    EXPECT_EQ(groups[name], (std::multiset<int32_t>{set->shield, set->ball, set->soulA, set->soulB})) << name;
-  }
-}
 
 TEST_F(TitleCodes, AFewRowsInFull) {
   const struct {

@@ -47,7 +47,7 @@ TEST_F(Arrival, TheCurtainAndTheLoginCalendarFollowWhereThePlayerComesFrom) {
       EXPECT_EQ(reaches("gameLoadingWindow"), !c.login);
     }
     EXPECT_EQ(loginShown(), c.login);
-    EXPECT_EQ(m.popup, "no");
+    EXPECT_EQ(m.popup, c.login ? "popupLoginRewardSuccess" : "no") << "the calendar shows what it paid";
     EXPECT_EQ(prefText(PrefKey::previousScreen), c.from) << "the map writes no arrival of its own";
   }
 }
@@ -78,10 +78,11 @@ TEST_F(Arrival, OnANewDayTheHeadersResetComesBeforeTheLoginCheck) {
   setPrefInt(PrefKey::nowDay, localNow().addDays(-1).day());
   SaveSystem::saveRecord(RewardData(2, 0, 0, 0, 0, 0, 0));  // yesterday's day claimed: nothing to claim yet
   setPrefInt(PrefKey::countFreeDungeon, 2);
-  arrive("cover", 5);
-  EXPECT_EQ(SaveSystem::LoadReward(), RewardData(2, 1, 0, 0, 0, 0, 0));
+  C& m = arrive("cover", 5);
   EXPECT_EQ(prefInt(PrefKey::countFreeDungeon), 0);
   EXPECT_TRUE(loginShown()) << "the day the reset made claimable";
+  EXPECT_EQ(m.rewardLoginDayNumber, 2);
+  EXPECT_EQ(SaveSystem::LoadReward(), RewardData(2, 2, 0, 0, 0, 0, 0)) << "and claimed";
 }
 
 TEST_F(Arrival, TheCurtainOpensFromOneSecondThreeAndTakesEveryTapUntilOpen) {

@@ -196,7 +196,7 @@ TEST_F(MapPopups, TheBackKeyOpensTheQuitPopupWhenNothingIsRegisteredAndHidesItAg
   EXPECT_FALSE(c.popupQuitGame.shown());
   pressBack();
   EXPECT_TRUE(c.popupQuitGame.shown()) << "and again";
-  tap("buttonClose");  // the stand-in's close
+  tap("textButtonBack");
   EXPECT_EQ(c.popup, "no");
   EXPECT_FALSE(c.popupQuitGame.shown());
 }

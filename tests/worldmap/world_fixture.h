@@ -94,6 +94,26 @@ class WorldTest : public scenetest::SceneTest {
   }
   static int32_t energy() { return SaveSystem::LoadPlayer().energy; }
 
+  // The object of that name in a subtree (its root included), shown or not, or null.
+  static vel::GameObject* inTree(vel::GameObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    for (vel::GameObject* child : root.children())
+      if (vel::GameObject* o = inTree(*child, name)) return o;
+    return nullptr;
+  }
+  // The names of a list that a subtree lacks.
+  static std::vector<std::string> missingIn(vel::GameObject& root, const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const std::string& n : names)
+      if (!inTree(root, n)) out.push_back(n);
+    return out;
+  }
+  // Whether a popup's instance exists and shows.
+  static bool popupShown(const PopupSlot& slot) {
+    vel::GameObject* o = slot.instance();
+    return o && o->activeInHierarchy();
+  }
+
   // The image of a named object.
   vel::Image& imageOf(std::string_view name) { return component<vel::Image>(name); }
   vel::SpriteRef spriteOf(std::string_view name) { return imageOf(name).sprite; }
