@@ -179,6 +179,19 @@ TEST_F(InfoCarouselTest, OneSwipeWithASecondFingerRestingTurnsOnePage) {
   EXPECT_EQ(c.setNumber, 3);
 }
 
+TEST_F(InfoTest, TheSoundsFollowTheSoundSetting) {
+  for (int32_t enabled : {0, 1}) {
+    SCOPED_TRACE(enabled);
+    reset();
+    setPrefInt(PrefKey::soundEnable, enabled);
+    SaveSystem::LoadPlayer();  // past the first run, which turns sound on
+    setPrefInt(PrefKey::soundEnable, enabled);
+    open();
+    for (const char* sound : {"audioSetMaterial", "audioFuseSuccess"})
+      EXPECT_EQ(component<vel::AudioSource>(sound).volume(), static_cast<float>(enabled)) << sound;
+  }
+}
+
 // The navigation targets as counting stand-ins, so each is there whatever the game holds.
 class InfoNavigationTest : public InfoTest {
  public:
