@@ -11,7 +11,7 @@
 
 void GameManager::update() {
   holdPausedPaddle();
-  if (!scene().engine().service<vel::Input>().backKeyDown()) return;
+  if (leaving_ || !scene().engine().service<vel::Input>().backKeyDown()) return;
   if (popup == "no" && gameEnable) {
     pauseBattle();
   } else if (popup == "exit") {
