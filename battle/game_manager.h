@@ -547,7 +547,7 @@ class GameManager : public vel::Behaviour,
   void placeLevelSeasonals(int32_t level);
   void showPanel(vel::GameObject* panel, bool shown);
   void setStageLabel(std::string label);
-  // Play starts: the paddle answers 0.3 s later.
+  // Play starts: the paddle answers 0.3 s later (with the resume when paused).
   void startPlayNow();
   // A new "BattleScene" (retry, next stage): asked once, then the battle is left.
   void loadBattleAgain();

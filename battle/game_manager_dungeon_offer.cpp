@@ -35,14 +35,15 @@ void GameManager::hideStartLoadTransitionLevelPanelShowChooseWeapon() {
 
 void GameManager::hideStartLoadProgressDungeonPanel() {
   if (leaving_) return;
-  notePhaseChange();
   showPanel(popupDungeonProgress, false);
   switch (DungeonOffer::stagePlan(gameStage)) {
     case DungeonOffer::Opening::EquipmentOffer:
+      notePhaseChange();
       setDungeonRandomEquip();
       showPanel(loadLevelRandomEquip, true);
       break;
     case DungeonOffer::Opening::AbilityCards:
+      notePhaseChange();
       showPanel(popupSelectAbility, true);
       setAnimationAbility();
       break;

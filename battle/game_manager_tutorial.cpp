@@ -85,10 +85,3 @@ void GameManager::showPopupTutorialThrowBall() {
 }
 
 void GameManager::hideTutorialThrowBall() { showPanel(tutorialSlideHand, false); }
-
-void GameManager::startPlayNow() {
-  notePhaseChange();
-  gameEnable = true;
-  if (auto* paddle = paddlescript.get()) paddle->setControllableIndicatorWithDelay();
-  isEnterbattle = false;
-}

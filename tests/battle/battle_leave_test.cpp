@@ -167,6 +167,24 @@ TEST_F(BattleLeave, PauseAndResumeReturnToThePhaseThatWasOn) {
   }
 }
 
+TEST_F(BattleLeave, ADungeonStageThatPlaysAtOnceWaitsForTheResumeWhenItComesDuringThePause) {
+  GameManager& g = load({.location = "bolt"});
+  seconds(3.6);
+  tap("buttonRandomDungeonItemSkip");
+  g.gameEnable = false;  // the stage change after a cleared level
+  g.gameStage = 3;
+  g.LoadLevelNew();
+  tap("buttonPause");
+  seconds(2.1);
+  EXPECT_FALSE(shown("popupDungeonProgress"));
+  EXPECT_FALSE(g.gameEnable) << "nothing plays under the exit confirmation";
+  EXPECT_EQ(g.phase(), BattlePhase::Paused);
+  tap("buttonExitBack");
+  EXPECT_EQ(g.phase(), BattlePhase::Playing);
+  EXPECT_TRUE(g.paddlescript->isControlable);
+  EXPECT_FALSE(g.ballScript->isPause);
+}
+
 TEST_F(BattleLeave, ThePauseButtonDoesNothingOverTheResultsOrAnotherPopup) {
   GameManager& g = playingAt({.location = "forest", .stage = 3});
   lose();

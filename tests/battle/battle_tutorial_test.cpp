@@ -143,4 +143,21 @@ TEST_F(BattleTutorial, TheSwipeHandShowsUntilTheFirstThrowAndLevelsTwoAndThreeOp
   EXPECT_LE(framesUntil([this] { return shown("tutorial5Card"); }), 26) << "the hint follows within half a second";
 }
 
+TEST_F(BattleTutorial, AThrowHintThatComesDuringThePauseStartsPlayWithTheResume) {
+  GameManager& g = load({.tutorialSeq = 0});
+  framesUntil([this] { return shown("popupTutorial"); });
+  waitForTheLine();
+  tapDialogue();
+  waitForTheLine();
+  tapDialogue();  // step 3: the hint half a second later
+  tap("buttonPause");
+  seconds(0.5);
+  EXPECT_TRUE(shown("tutorialSlideHand"));
+  EXPECT_FALSE(g.gameEnable);
+  EXPECT_EQ(g.phase(), BattlePhase::Paused);
+  tap("buttonExitBack");
+  EXPECT_EQ(g.phase(), BattlePhase::Playing);
+  EXPECT_FALSE(g.isEnterbattle);
+}
+
 }  // namespace
