@@ -104,6 +104,10 @@ std::vector<Entry> entries() {
       {"buttonEnabledYellow", "box", "yellow", ""},    {"itemTypeBall", "ball", "white", ""},
       {"itemTypeShield", "shield", "white", ""},       {"itemTypeSoul", "circle", "white", ""},
       {"halloweenShard", "circle", "orange", "shard"}, {"chineseAngpao", "box", "red", "angpao"},
+      {"boxBlankColor", "frame", "grey", ""},
+      {"tutorial1Object", "picture", "brown", "Bricks"}, {"tutorial2Ball", "ball", "white", "Ball"},
+      {"tutorial3Monster", "body", "red", "Monster"},  {"tutorial4Drop", "circle", "yellow", "Drops"},
+      {"tutorialSlideHand", "box", "#f0d0b0", "Hand"},
   };
   for (const auto& picture : Paths::namedPictures())
     for (const FieldLook& l : kNamedLooks)
