@@ -3,7 +3,7 @@
 //   geometry                                           the frame's relations
 //   sprite.unknown                                     every named sprite has a stand-in
 //   kit.reference, effect.pickupTag                    the templates bricks and monsters hold
-//   pickup.tag, pickup.record, shot.record, volley.children, petShot.record, petShot.reach
+//   pickup.tag, pickup.record, pickup.reach, shot.record, volley.children, petShot.record, petShot.reach
 //   fieldBrick.record, seasonal.shadow                 chests, gift boxes, eggs, seasonal objects
 //   monster.maxhp, monster.spd, monster.collider, monster.movement, monster.dropChance,
 //   monster.tag, monster.shots, monster.reference      every monster template and placement
@@ -288,6 +288,15 @@ class Validator {
       if (p.path == path && p.tag != tag) add("pickup.tag", p.path, "tagged \"" + p.tag + "\", not \"" + tag + "\"");
     if (p.speed <= 0) add("pickup.record", p.path, "does not fall (speed " + num(p.speed) + ")");
     if (p.collider.shape == ColliderShape::None) add("pickup.record", p.path, "no trigger");
+    // It falls straight down from wherever it dropped in the field: the shield must be
+    // able to stand under every such place before the pickup is cleared below it.
+    const SceneGeometry& g = c_.geometry;
+    const BoxArea field = g.field();
+    const float half = (p.collider.shape == ColliderShape::Circle ? p.collider.radius : p.collider.size.x / 2);
+    const float reach = g.shieldSize.x / 2 + half;
+    if (g.paddleLeftEdge - reach > field.left() + 1e-4f || g.paddleRightEdge + reach < field.right() - 1e-4f ||
+        g.paddleY - g.shieldSize.y / 2 <= -6)
+      add("pickup.reach", p.path, "a pickup falling at some place of the field misses the shield's line");
     sprite(p.path, p.sprite);
   }
 
