@@ -97,6 +97,22 @@ TEST_F(BattleActors, AMonsterShotReachingTheHeroCostsItsAttackLessDefenceAndShak
   }
 }
 
+TEST_F(BattleActors, ALifeCaughtByTheShieldHealsTheStagesDamageOnlyWhilePlayRuns) {
+  GameManager& g = playing();
+  link().UpdateLives(-5);
+  const vel::Vec3 shield = object("shield").transform().position();
+  for (bool play : {true, false}) {
+    SCOPED_TRACE(play);
+    g.gameEnable = play;
+    const int32_t hp = g.hp;
+    auto& life = scene().instantiate(vel::findTemplate(playfield::ContentPaths::kDropLife), {shield.x, shield.y + 0.5f, 0});
+    const vel::ObjectRef falling(&life);
+    for (int i = 0; i < 100 && falling; ++i) frames(1);
+    ASSERT_FALSE(falling) << "caught";
+    EXPECT_EQ(g.hp, play ? hp + g.stageDamage : hp);
+  }
+}
+
 TEST_F(BattleActors, WithTheLaserCardTheFirstThrowFiresAOneSecondBeamThatBreaksTheBricksItCovers) {
   GameManager& g = load({.location = "grassland", .stage = 3});
   seconds(1.5);
