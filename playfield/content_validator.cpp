@@ -26,6 +26,7 @@
 #include "playfield/monster_attack_pattern.h"
 #include "playfield/patrol.h"
 #include "playfield/rare_monster_table.h"
+#include "playfield/shield_rules.h"
 #include "playfield/soul_drop_table.h"
 #include "playfield/sprite_manifest.h"
 
@@ -223,9 +224,12 @@ class Validator {
          "the shield stays between the walls");
     // Clear of the shield by more than the physics' contact skin, so that a resting ball
     // touches nothing: its contact bookkeeping starts with its first real contact.
-    rule(g.ballRest.y - g.ballRadius > g.shieldSize.y / 2 + 0.02f &&
+    // "Wide Shield" makes the shield taller too: the ball rests clear of the tallest one.
+    float tallest = 1;
+    for (int32_t level = 1; level <= 4; ++level) tallest = std::max(tallest, ShieldRules::wideShieldScale(level)->y);
+    rule(g.ballRest.y - g.ballRadius > tallest * g.shieldSize.y / 2 + 0.02f &&
              g.ballRest.y - g.ballRadius < g.shieldSize.y / 2 + g.ballRadius,
-         "the resting ball sits just above the shield");
+         "the resting ball sits just above the shield, a wide one too");
     rule(g.heroBody.top() <= -g.shieldSize.y / 2 && g.heroBody.size.x > 0 && g.heroBody.size.y > 0,
          "the hero's body lies under the shield");
     for (const BoxArea* s : {&g.leftShield, &g.rightShield})

@@ -124,6 +124,8 @@ TEST(ContentValidator, EachBrokenRuleIsNamedWithItsPath) {
        "pickup.reach", "Prefabs/Battle/Drop/dropLife", "shield's line"},
       {"an upper strip narrower than the pet's walk", [](BattleContent& c) { c.geometry.wallUpper.size.x = 4; },
        "petShot.reach", "Prefabs/Battle/Pet/attackPet", "wallUpper"},
+      {"a resting ball touching a wide shield", [](BattleContent& c) { c.geometry.ballRest.y = 0.24f; },
+       "geometry", "geometry", "a wide one too"},
       {"a side wall inside the field", [](BattleContent& c) { c.geometry.paddleLeftEdge = 3; }, "geometry", "geometry", "left edge"},
   };
   for (const auto& c : cases) {
