@@ -97,6 +97,29 @@ TEST_F(BattleActors, AMonsterShotReachingTheHeroCostsItsAttackLessDefenceAndShak
   }
 }
 
+TEST_F(BattleActors, UnderTheInvincibleAuraAShotCostsNothingButStillShakesTheCamera) {
+  SaveSystem::saveRecord(SkillData{.skillDEF4 = 1});
+  GameManager& g = playing();
+  seconds(9.9);
+  EXPECT_FALSE(g.isInvincible);
+  seconds(0.2);
+  ASSERT_TRUE(g.isInvincible);
+  EXPECT_TRUE(shown("invincibleAura"));
+  const vel::Vec3 home = object("Main Camera").transform().position();
+  const vel::Vec3 body = object("mainChar").transform().position();
+  const int32_t hp = g.hp;
+  auto& shot = scene().instantiate(vel::findTemplate(playfield::ContentPaths::shot("drop")), {body.x, body.y + 0.6f, 0});
+  shot.getComponent<playfield::MonsterAttackScript>()->attack = g.def + 5;
+  const vel::ObjectRef alive(&shot);
+  for (int i = 0; i < 60 && alive; ++i) frames(1);
+  ASSERT_FALSE(alive);
+  EXPECT_EQ(g.hp, hp);
+  EXPECT_NE(object("Main Camera").transform().position().x, home.x) << "shaking";
+  seconds(3);
+  EXPECT_FALSE(g.isInvincible) << "a level 1 aura lasts 3 s";
+  EXPECT_FALSE(shown("invincibleAura"));
+}
+
 TEST_F(BattleActors, ALifeCaughtByTheShieldHealsTheStagesDamageOnlyWhilePlayRuns) {
   GameManager& g = playing();
   link().UpdateLives(-5);
