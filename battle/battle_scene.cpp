@@ -195,6 +195,9 @@ vel::GameObject& trailOf(vel::Scene& s, vel::GameObject& ball, std::string name,
 
 // Slower approaches than this still bounce: a ball grazing a wall or a brick reflects.
 constexpr float kBallBounceThreshold = 0.01f;
+// The balls' collision categories: each meets everything but the other.
+constexpr std::uint16_t kMainBallCategory = 0x0002;
+constexpr std::uint16_t kShadowBallCategory = 0x0004;
 
 // The main ball resting on the paddle with its drop templates, and the shadow ball beside
 // it (its picture stays off until the skill throws it).
@@ -237,11 +240,29 @@ void buildBalls(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   ball.smokeEffect = vel::findTemplate(Paths::kSmoke);
 
   auto& shadowObject = placed(s, "ballShadow", {rest.x + 0.2f, rest.y});
+  shadowObject.setTag("ballShadow");
   auto& shadowBody = shadowObject.addComponent<vel::RigidBody>();
+  shadowBody.setMass(1);
   shadowBody.setGravityScale(0);
-  shadowBody.setFixedRotation(true);
+  shadowBody.setBullet(true);
+  auto& shadowCircle = shadowObject.addComponent<vel::CircleCollider>();
+  shadowCircle.setRadius(g.ballRadius);
+  shadowCircle.setBounciness(1);
+  shadowCircle.setFriction(0);
+  shadowCircle.setBounceThreshold(kBallBounceThreshold);
+  // The two balls fly through each other.
+  circle.setCategory(kMainBallCategory);
+  circle.setMask(static_cast<std::uint16_t>(~kShadowBallCategory));
+  shadowCircle.setCategory(kShadowBallCategory);
+  shadowCircle.setMask(static_cast<std::uint16_t>(~kMainBallCategory));
   auto& shadow = shadowObject.addComponent<playfield::BallShadowScript>();
   shadow.trail = &trailOf(s, shadowObject, "trailShadow", g.ballRadius);
+  shadow.paddle = ball.paddle;
+  shadow.minimumGapForce = g.minimumGapForce;
+  shadow.explosion = ball.explosion;
+  shadow.dropLife = ball.dropLife;
+  shadow.dropCoin = ball.dropCoin;
+  shadow.dropItem = ball.dropItem;
   gm.equipedBallShadow = &look(shadowObject, sprite(BattleSpritePaths::kBall), ballSize, kBallOrder);
   gm.equipedBallShadow->setEnabled(false);
 }
@@ -307,6 +328,7 @@ void buildWorld(vel::Scene& s, GameManager& gm, const SceneGeometry& g) {
   vel::GameObject& charShadow = buildPaddle(s, gm, g);
   buildLevelEngine(s, g, charShadow);
   buildBalls(s, gm, g);
+  buildActors(s, gm, g);
   buildEffectPictures(s, gm);
   buildAudio(s, gm);
   gm.layoutOrigin = g.layoutOrigin;

@@ -14,9 +14,13 @@
 #include "engine/render/curtain_visual.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
+#include "playfield/ability_laser.h"
 #include "playfield/camera_script.h"
 #include "playfield/content_paths.h"
 #include "playfield/level_tables.h"
+#include "playfield/pet_script.h"
+#include "playfield/shield_char_script.h"
+#include "playfield/shield_script.h"
 #include "playfield/rare_monster_table.h"
 #include "services/ad_unity_engine.h"
 
@@ -37,13 +41,22 @@ vel::SceneManifest manifest() {
        {"wallMainLeft", "wallMainRight", "wallMainUpper", "wallUpper", "bottom", "leftShield", "rightShield"})
     m.object<vel::BoxCollider>(wall).tag(wall);
   m.object<playfield::PaddleScript>("paddle").object("ballRest");
-  m.object<vel::RigidBody, vel::BoxCollider, vel::SpriteRenderer>("shield").tag("paddle");
+  m.object<vel::RigidBody, vel::BoxCollider, vel::SpriteRenderer, playfield::ShieldScript>("shield").tag("paddle");
+  m.object<vel::SpriteRenderer>("invincibleAura");
   m.object<vel::SpriteRenderer>("indicator").object<vel::SpriteRenderer>("laserIndicator");
   m.object<vel::Animator>("animatorPaddleChar").object<vel::SpriteRenderer>("charShadow");
-  m.object<vel::SpriteRenderer, vel::Animator>("mainChar").object("skillPos");
+  m.object<vel::SpriteRenderer, vel::Animator, vel::BoxCollider, playfield::ShieldCharScript>("mainChar")
+      .object("skillPos");
   m.object<playfield::BallScript, vel::RigidBody, vel::CircleCollider, vel::SpriteRenderer>("ball").tag("ball");
   m.object<vel::Trail>("trail").object<vel::SpriteRenderer>("ballBlink");
-  m.object<playfield::BallShadowScript, vel::RigidBody, vel::SpriteRenderer>("ballShadow").object<vel::Trail>("trailShadow");
+  m.object<playfield::BallShadowScript, vel::RigidBody, vel::CircleCollider, vel::SpriteRenderer>("ballShadow")
+      .tag("ballShadow")
+      .object<vel::Trail>("trailShadow");
+  m.object<playfield::PetScript, vel::SpriteRenderer>("pet");
+  m.object<playfield::AbilityLaser, vel::RigidBody>("laserPos")
+      .object<vel::Animator>("animatorLaser")
+      .object<vel::AudioSource>("audioLaser");
+  for (const char* beam : {"laserBeam1", "laserBeam2", "laserBeam3"}) m.object<vel::BoxCollider, vel::SpriteRenderer>(beam);
   m.object<vel::SpriteRenderer, vel::Animator>("houses").object<vel::SpriteRenderer>("bubble");
   for (std::string_view slot : playfield::LevelTables::kTerrainSlots)
     m.object<vel::SpriteRenderer>(std::string(slot)).tag(std::string(slot));
@@ -131,7 +144,8 @@ vel::SceneManifest manifest() {
                                 playfield::ContentPaths::kDropEventGem, playfield::ContentPaths::kDropEventItem,
                                 playfield::ContentPaths::kCoinEffect, playfield::ContentPaths::kChestDisplay,
                                 playfield::ContentPaths::kSmoke, playfield::ContentPaths::kChestNormal,
-                                playfield::ContentPaths::kChestSilver, playfield::ContentPaths::kChestGold})
+                                playfield::ContentPaths::kChestSilver, playfield::ContentPaths::kChestGold,
+                                playfield::ContentPaths::kPetShot})
     m.templatePath(std::string(path));
   for (const auto& row : playfield::RareMonsterTable::rows())
     m.templatePath(playfield::ContentPaths::rareMonster(row.monsterID));

@@ -13,6 +13,9 @@ namespace BattleScene {
 // The camera, the level engine and its terrain, the frame, the paddle, the balls and
 // the decorations.
 void buildWorld(vel::Scene& scene, GameManager& gm, const playfield::SceneGeometry& geometry);
+// The shield's script and aura, the hero's body trigger, the pet and the laser (after
+// buildWorld's paddle).
+void buildActors(vel::Scene& scene, GameManager& gm, const playfield::SceneGeometry& geometry);
 // The canvas: the playfield's texts and card slots, every panel and popup with its
 // labels, the loading curtain.
 void buildInterface(vel::Scene& scene, GameManager& gm);

@@ -77,4 +77,9 @@ std::string damageNumber(int32_t value) {
 
 std::span<const SkillIcon> skillIcons() { return kSkillIcons; }
 
+std::string petLook(int32_t petId) {
+  if (petId < 0 || petId >= kPetCount) return {};
+  return "Sprite/Battle/Pet/pet" + std::to_string(petId);
+}
+
 }  // namespace BattleSpritePaths

@@ -60,4 +60,13 @@ struct NamedPicture {
 // the tutorial's pictures tutorial1Object .. tutorial4Drop and tutorialSlideHand.
 std::span<const NamedPicture> namedPictures();
 
+// The shield's "Invincible" aura, the laser's beam (one picture stretched over each
+// strength's reach), the pet shot picture of the pet with id 1 (`attackFalcon`) and the
+// pets' own looks by pet id 0..5.
+inline constexpr std::string_view kInvincibleAura = "Sprite/Battle/Frame/invincibleAura";
+inline constexpr std::string_view kLaserBeam = "Sprite/Battle/Frame/laserBeam";
+inline constexpr std::string_view kAttackFalcon = "Sprite/Battle/Pet/attackFalcon";
+inline constexpr int32_t kPetCount = 6;
+std::string petLook(int32_t petId);
+
 }  // namespace BattleSpritePaths

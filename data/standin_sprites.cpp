@@ -6,6 +6,7 @@
 #include "data/battle_sprite_paths.h"
 #include "data/item_catalog.h"
 #include "data/item_sprite_paths.h"
+#include "data/pet_catalog.h"
 #include "data/screen_sprite_paths.h"
 
 namespace StandInSprites {
@@ -90,6 +91,18 @@ std::vector<Entry> entries() {
       {Paths::kAbilityCardBase, "box", "grey", "?"},   {Paths::kButtonDisabled, "box", "grey", ""},
   };
   for (const Look& l : kSceneLooks) line(l.path, l.shape, l.colour, l.label);
+  line(Paths::kInvincibleAura, "circle", "#ffe680", "");
+  line(Paths::kLaserBeam, "box", "#ff4060", "");
+  line(Paths::kAttackFalcon, "circle", "#e0e0e0", "");
+  {
+    constexpr std::string_view kPetColours[Paths::kPetCount] = {"#6cc070", "#b0b0b0", "#80d0ff",
+                                                                 "#c08040", "#40c0a0", "#d04040"};
+    const std::vector<PetOwn> pets = PetCatalog::defaultPets();
+    for (int32_t id = 0; id < Paths::kPetCount; ++id) {
+      const auto at = static_cast<std::size_t>(id);
+      line(Paths::petLook(id), "body", kPetColours[at], at < pets.size() ? std::string_view(pets[at].name) : "");
+    }
+  }
   for (const auto& s : ScreenSpritePaths::worldMapSprites()) line(s.path, s.shape, s.colour, s.label);
   // The pictures the battle's rules name (the slot, the greyed button and the grade
   // frames are drawn above already).

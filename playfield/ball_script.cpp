@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/vector_helpers.h"
 #include "engine/render/input.h"
+#include "playfield/ability_laser.h"
 #include "playfield/ball_pause.h"
 #include "playfield/ball_skills.h"
 #include "playfield/brick_script.h"
@@ -24,8 +25,9 @@ void BallScript::awake() { rb = gameObject().getComponent<vel::RigidBody>(); }
 
 void BallScript::start() {
   BattleLink* battle = link();
-  shadow_ = gameObject().scene().findObjectOfType<BallShadowScript>();
+  shadowBall();
   paddle_ = gameObject().scene().findObjectOfType<PaddleScript>();
+  laser();
   if (trail) trail->setActive(false);
   skillCount1 = 0;
   skillCount2 = 0;
@@ -46,6 +48,16 @@ BattleLink* BallScript::link() {
   return link_.get();
 }
 
+BallShadowScript* BallScript::shadowBall() {
+  if (!shadow_) shadow_ = gameObject().scene().findObjectOfType<BallShadowScript>();
+  return shadow_.get();
+}
+
+AbilityLaser* BallScript::laser() {
+  if (!laser_) laser_ = gameObject().scene().findObjectOfType<AbilityLaser>();
+  return laser_.get();
+}
+
 bool BallScript::holdsCard(std::string_view card) {
   const BattleState& s = link()->battle();
   return s.ability1 == card || s.ability2 == card || s.ability3 == card;
@@ -58,7 +70,7 @@ void BallScript::update() {
   takeThrow(*battle);
   if (isPause) {
     if (rb) rb->setVelocity({0, 0});
-    if (BallShadowScript* shadow = shadow_.get()) shadow->isPause = true;
+    if (BallShadowScript* shadow = shadowBall()) shadow->isPause = true;
   }
   if (!inPlay || isPause) return;
   keepSpeed(*battle);
@@ -84,11 +96,14 @@ void BallScript::takeThrow(BattleLink& battle) {
     breakATK = BallSkills::breakCharge(skills.skillSPD3, s.damage);
     battle.respawnSkillIcon("spd3");
   }
+  if (skills.skillSPD4 > 0)
+    if (BallShadowScript* shadow = shadowBall()) shadow->shadowLauchBall();
   touchLaunch = false;
   bounceATK = 0;
   if (holdsCard("laser") && s.numberFire == 1) {
     // The level's first throw with a laser card: the laser goes first, the ball follows
     // straight up a frame later, and the paddle waits for it.
+    if (AbilityLaser* beam = laser()) beam->fireLaser();
     if (PaddleScript* p = paddle_.get()) p->isControlable = false;
     laserPending_ = true;
     startRoutine(paddleMovementWithDelay());
@@ -139,14 +154,14 @@ void BallScript::touchLaunchBall() {
   touchLaunch = true;
   if (trail) trail->setActive(true);
   if (battle->battle().isShadow)
-    if (BallShadowScript* shadow = shadow_.get(); shadow && shadow->trail) shadow->trail->setActive(true);
+    if (BallShadowScript* shadow = shadowBall(); shadow && shadow->trail) shadow->trail->setActive(true);
 }
 
 void BallScript::returnFromPause() {
   // Paused before its first contact the ball goes on up, as it was thrown.
   pushAfterPause(rb, Ydirection.empty() ? "up" : Ydirection, speed);
   BattleLink* battle = link();
-  BallShadowScript* shadow = shadow_.get();
+  BallShadowScript* shadow = shadowBall();
   if (battle && battle->battle().isShadow && shadow) {
     shadow->returnFromPause();
     shadow->isPause = false;

@@ -22,6 +22,7 @@
 
 namespace playfield {
 
+class AbilityLaser;
 class BrickScript;
 class MonsterScript;
 class PaddleScript;
@@ -101,6 +102,8 @@ class BallScript : public vel::Behaviour {
 
  private:
   BattleLink* link();
+  BallShadowScript* shadowBall();
+  AbilityLaser* laser();
   BrickDropTemplates dropTemplates() const;
   bool holdsCard(std::string_view card);
   void restOnPaddle(BattleLink& battle);
@@ -119,6 +122,7 @@ class BallScript : public vel::Behaviour {
   vel::ComponentRef<BattleLink> link_;
   vel::ComponentRef<BallShadowScript> shadow_;
   vel::ComponentRef<PaddleScript> paddle_;
+  vel::ComponentRef<AbilityLaser> laser_;
   bool laserPending_ = false;
 };
 

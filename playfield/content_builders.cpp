@@ -11,6 +11,7 @@
 #include "playfield/drop_script.h"
 #include "playfield/monster_attack_script.h"
 #include "playfield/monster_script.h"
+#include "playfield/pet_script.h"
 
 namespace playfield::Builders {
 namespace {
@@ -199,6 +200,7 @@ void petShot(vel::GameObject& o, const PetShotRecord& r) {
   collider(o, r.collider, true);
   look(o, r.sprite, r.size, kShotOrder);
   o.addComponent<RecordOf<PetShotRecord>>(r);
+  o.addComponent<PetAttackScript>().attackSpeed = r.attackSpeed;
 }
 
 void effect(vel::GameObject& o, const EffectRecord& r) {

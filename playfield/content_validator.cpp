@@ -3,7 +3,7 @@
 //   geometry                                           the frame's relations
 //   sprite.unknown                                     every named sprite has a stand-in
 //   kit.reference, effect.pickupTag                    the templates bricks and monsters hold
-//   pickup.tag, pickup.record, shot.record, volley.children, petShot.record, petShot.reach
+//   pickup.tag, pickup.record, pickup.reach, shot.record, volley.children, petShot.record, petShot.reach
 //   fieldBrick.record, seasonal.shadow                 chests, gift boxes, eggs, seasonal objects
 //   monster.maxhp, monster.spd, monster.collider, monster.movement, monster.dropChance,
 //   monster.tag, monster.shots, monster.reference      every monster template and placement
@@ -26,6 +26,7 @@
 #include "playfield/monster_attack_pattern.h"
 #include "playfield/patrol.h"
 #include "playfield/rare_monster_table.h"
+#include "playfield/shield_rules.h"
 #include "playfield/soul_drop_table.h"
 #include "playfield/sprite_manifest.h"
 
@@ -223,9 +224,12 @@ class Validator {
          "the shield stays between the walls");
     // Clear of the shield by more than the physics' contact skin, so that a resting ball
     // touches nothing: its contact bookkeeping starts with its first real contact.
-    rule(g.ballRest.y - g.ballRadius > g.shieldSize.y / 2 + 0.02f &&
+    // "Wide Shield" makes the shield taller too: the ball rests clear of the tallest one.
+    float tallest = 1;
+    for (int32_t level = 1; level <= 4; ++level) tallest = std::max(tallest, ShieldRules::wideShieldScale(level)->y);
+    rule(g.ballRest.y - g.ballRadius > tallest * g.shieldSize.y / 2 + 0.02f &&
              g.ballRest.y - g.ballRadius < g.shieldSize.y / 2 + g.ballRadius,
-         "the resting ball sits just above the shield");
+         "the resting ball sits just above the shield, a wide one too");
     rule(g.heroBody.top() <= -g.shieldSize.y / 2 && g.heroBody.size.x > 0 && g.heroBody.size.y > 0,
          "the hero's body lies under the shield");
     for (const BoxArea* s : {&g.leftShield, &g.rightShield})
@@ -288,6 +292,15 @@ class Validator {
       if (p.path == path && p.tag != tag) add("pickup.tag", p.path, "tagged \"" + p.tag + "\", not \"" + tag + "\"");
     if (p.speed <= 0) add("pickup.record", p.path, "does not fall (speed " + num(p.speed) + ")");
     if (p.collider.shape == ColliderShape::None) add("pickup.record", p.path, "no trigger");
+    // It falls straight down from wherever it dropped in the field: the shield must be
+    // able to stand under every such place before the pickup is cleared below it.
+    const SceneGeometry& g = c_.geometry;
+    const BoxArea field = g.field();
+    const float half = (p.collider.shape == ColliderShape::Circle ? p.collider.radius : p.collider.size.x / 2);
+    const float reach = g.shieldSize.x / 2 + half;
+    if (g.paddleLeftEdge - reach > field.left() + 1e-4f || g.paddleRightEdge + reach < field.right() - 1e-4f ||
+        g.paddleY - g.shieldSize.y / 2 <= -6)
+      add("pickup.reach", p.path, "a pickup falling at some place of the field misses the shield's line");
     sprite(p.path, p.sprite);
   }
 

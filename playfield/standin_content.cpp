@@ -186,7 +186,7 @@ SceneGeometry geometry() {
   g.paddleLeftEdge = -2;
   g.paddleRightEdge = 2;
   g.shieldSize = {1, 0.16f};
-  g.ballRest = {0, 0.24f};
+  g.ballRest = {0, 0.28f};
   g.heroBody = {{0, -0.45f}, {0.9f, 0.4f}};
   g.house = {0, -4.5f};
   g.petY = -3.95f;

@@ -87,15 +87,17 @@ TEST_F(BattleBall, AReleaseThrowsAlongTheShownAimAndTheBallBreaksBricksUntilItIs
   EXPECT_GT(g.earnedGold, 0) << "the gold a broken brick paid";
   EXPECT_EQ(text("goldText"), std::to_string(g.earnedGold));
   ASSERT_TRUE(g.ballScript->inPlay);
-  const int32_t hp = g.hp;
+  // The hit points as the fall's frame began (shots and caught lives move them meanwhile).
+  int32_t hp = g.hp;
   for (int i = 0; i < 60 * 50 && g.ballScript->inPlay; ++i) {
     input().touchMove(0, screenAt(ballAt().x > 0 ? -2 : 2));
+    hp = g.hp;
     frames(1);
   }
-  input().touchCancel(0);
-  frames(1);
   ASSERT_FALSE(g.ballScript->inPlay);
   EXPECT_EQ(g.hp, hp - 2) << "the stage's damage";
+  input().touchCancel(0);
+  frames(1);
   EXPECT_EQ(text("hpText"), std::to_string(g.hp));
   EXPECT_TRUE(shown("indicator"));
   EXPECT_FALSE(shown("trail"));

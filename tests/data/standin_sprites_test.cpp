@@ -114,7 +114,16 @@ TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     EXPECT_TRUE(namedPaths.insert(picture.path).second) << picture.field;
     EXPECT_NE(registry.find(picture.path), nullptr) << picture.field;
   }
-  for (std::string_view path : {BattleSpritePaths::kCardBack, BattleSpritePaths::kStar}) {
+  // The shield's aura, the laser's beam, the falcon shot and the pets' looks.
+  for (int32_t id = 0; id < BattleSpritePaths::kPetCount; ++id) {
+    const std::string path = BattleSpritePaths::petLook(id);
+    named.insert(path);
+    ASSERT_NE(registry.find(path), nullptr) << path;
+    EXPECT_EQ(registry.find(path)->shape, "body") << path;
+  }
+  EXPECT_EQ(BattleSpritePaths::petLook(6), "");
+  for (std::string_view path : {BattleSpritePaths::kCardBack, BattleSpritePaths::kStar, BattleSpritePaths::kInvincibleAura,
+                                BattleSpritePaths::kLaserBeam, BattleSpritePaths::kAttackFalcon}) {
     named.insert(std::string(path));
     EXPECT_NE(registry.find(path), nullptr) << path;
   }

@@ -62,11 +62,13 @@ TEST_F(BallPause, AfterAPauseEachBallGoesOnStraightTheWayItWasGoingAndTheShadowO
          {ball->gameObject().getComponent<vel::RigidBody>(), shadow->gameObject().getComponent<vel::RigidBody>()})
       body->setVelocity({0, 0});
     battle->state.isShadow = c.isShadow;
+    engine.step();  // the shadow ball takes part in play only while isShadow is set
     ball->Ydirection = c.direction;
     ball->speed = 100;
     shadow->Ydirection = c.shadowDirection;
     shadow->speed = 100;
     shadow->isPause = true;
+    shadow->inPlay = true;  // paused in flight
     ball->returnFromPause();
     engine.step();
     EXPECT_EQ(sign(verticalSpeed(*ball)), c.ballSign);

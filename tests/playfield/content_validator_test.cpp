@@ -120,6 +120,12 @@ TEST(ContentValidator, EachBrokenRuleIsNamedWithItsPath) {
        }, "balance.hits", tutorial, "new hero"},
       {"a balance breach in shots", [&](BattleContent& c) { layout(c, level2).monsters[0].atk = 4; },
        "balance.shots", level2, "new hero"},
+      {"a paddle that never reaches the corners", [](BattleContent& c) { c.geometry.paddleRightEdge = 1.5f; },
+       "pickup.reach", "Prefabs/Battle/Drop/dropLife", "shield's line"},
+      {"an upper strip narrower than the pet's walk", [](BattleContent& c) { c.geometry.wallUpper.size.x = 4; },
+       "petShot.reach", "Prefabs/Battle/Pet/attackPet", "wallUpper"},
+      {"a resting ball touching a wide shield", [](BattleContent& c) { c.geometry.ballRest.y = 0.24f; },
+       "geometry", "geometry", "a wide one too"},
       {"a side wall inside the field", [](BattleContent& c) { c.geometry.paddleLeftEdge = 3; }, "geometry", "geometry", "left edge"},
   };
   for (const auto& c : cases) {
