@@ -90,6 +90,24 @@ constexpr FieldSprite kPopups[] = {
     {"iconPlayStoreSignOut", "Sprite/UI/play_store_sign_out", "box", "#707078", ""},
 };
 
+constexpr FieldSprite kShop[] = {
+    {"bgItemGreen", "Sprite/Shop/bg_item_green", "box", "green", ""},
+    {"bgItemBlue", "Sprite/Shop/bg_item_blue", "box", "blue", ""},
+    {"bgItemRed", "Sprite/Shop/bg_item_red", "box", "red", ""},
+    {"bgItemYellow", "Sprite/Shop/bg_item_yellow", "box", "yellow", ""},
+    {"bgItemPurple", "Sprite/Shop/bg_item_purple", "box", "purple", ""},
+    {"lightGreen", "Sprite/Shop/light_green", "circle", "#9ce8a8", ""},
+    {"lightBlue", "Sprite/Shop/light_blue", "circle", "#a8d8f8", ""},
+    {"lightRed", "Sprite/Shop/light_red", "circle", "#e89890", ""},
+    {"lightYellow", "Sprite/Shop/light_yellow", "circle", "#f8e8a0", ""},
+    {"lightPurple", "Sprite/Shop/light_purple", "circle", "#d8b8e8", ""},
+    {"chestGold", "Sprite/Shop/chest_gold", "box", "#c89030", "Gold Chest"},
+    {"chestGem", "Sprite/Shop/chest_gem", "box", "#3090c8", "Gem Chest"},
+    {"iconVideo", "Sprite/Shop/icon_video", "box", "orange", "Video"},
+    {"tutorialPointer", "Sprite/Shop/tutorial_pointer", "circle", "yellow", "Tap"},
+    {"shopBackdrop", "Sprite/Shop/backdrop", "picture", "#24304a", ""},
+};
+
 std::string_view pathOf(std::span<const FieldSprite> table, std::string_view field) {
   for (const FieldSprite& s : table)
     if (s.field == field) return s.path;
@@ -121,5 +139,9 @@ std::string_view statusSprite(std::string_view field) { return pathOf(kStatus, f
 std::span<const FieldSprite> questSprites() { return kQuest; }
 
 std::string_view questSprite(std::string_view field) { return pathOf(kQuest, field); }
+
+std::span<const FieldSprite> shopSprites() { return kShop; }
+
+std::string_view shopSprite(std::string_view field) { return pathOf(kShop, field); }
 
 }  // namespace ScreenSpritePaths
