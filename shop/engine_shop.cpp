@@ -105,6 +105,9 @@ EngineShop::Opening EngineShop::openChest(std::string_view category) {
   if (pay == Payment::FreeDraw)
     moveFreeDraw(gold ? PrefKey::nextN : PrefKey::nextR, gold ? ChestRules::kFreeGoldDays : ChestRules::kFreeGemDays);
   if (!processDraw(grade, category)) return Opening::Failed;
+  // The draw is used up now, not only from the timers' next frame: a second grant in
+  // this frame pays.
+  if (pay == Payment::FreeDraw) (gold ? isFreeNormalDraw : isFreeRareDraw) = false;
   if (ChestRules::asksForRating(*chest, grade)) setPrefInt(PrefKey::showRate, 1);
 
   switch (pay) {

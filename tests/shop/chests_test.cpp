@@ -138,13 +138,14 @@ TEST_F(ChestsTest, ASecondGrantOfOneVideoCannotTakeTheBalanceBelowZero) {
   setPlayer(10000, 0);
   setDue("nextN", -5);
   C& c = openSettled();
-  c.executeOpenGoldenChest();  // the free draw
-  step();
-  c.executeOpenGoldenChest();  // no longer free: the price
-  step();
-  c.executeOpenGoldenChest();  // nothing left
+  // Three grants in one frame: the free draw, then the price, then nothing left.
+  c.executeOpenGoldenChest();
+  c.executeOpenGoldenChest();
+  c.executeOpenGoldenChest();
   EXPECT_EQ(owned(), 4u);
   EXPECT_EQ(player().gold, 0);
+  step();
+  EXPECT_FALSE(chests().isFreeNormalDraw);
 }
 
 TEST_F(ChestsTest, ADoubleTapOnAFreeChestOpensItOnce) {
