@@ -10,6 +10,7 @@
 #include "data/screen_sprite_paths.h"
 #include "data/save_file_error.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/prefs.h"
 #include "engine/core/analytics.h"
 #include "playfield/camera_script.h"
@@ -146,6 +147,19 @@ TEST_F(ChestsTest, ASecondGrantOfOneVideoCannotTakeTheBalanceBelowZero) {
   EXPECT_EQ(player().gold, 0);
   step();
   EXPECT_FALSE(chests().isFreeNormalDraw);
+}
+
+TEST_F(ChestsTest, AGradeWithNothingToDrawAndAnUnknownChestGrantAndChargeNothing) {
+  setPlayer(50000, 5000);
+  openSettled();
+  vel::LogCapture log;
+  EXPECT_FALSE(chests().processDraw("6", "gold"));
+  EXPECT_TRUE(log.contains("no item of grade 6 to draw"));
+  EXPECT_EQ(chests().openChest("silver"), EngineShop::Opening::Failed);
+  EXPECT_EQ(owned(), 2u);
+  EXPECT_EQ(player().gold, 50000);
+  EXPECT_EQ(player().gem, 5000);
+  EXPECT_FALSE(up("popupOpenChest"));
 }
 
 TEST_F(ChestsTest, ADoubleTapOnAFreeChestOpensItOnce) {
