@@ -11,6 +11,7 @@
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
 #include "shop/info_scene.h"
+#include "shop/shop_scene.h"
 #include "status/status_scene.h"
 #include "title/cover_scene.h"
 #include "title/quest_scene.h"
@@ -58,6 +59,7 @@ void buildQuest(vel::Scene& s) { buildQuestScene(s, commonSceneObjects(s)); }
 void buildStatus(vel::Scene& s) { buildStatusScene(s, commonSceneObjects(s)); }
 
 void buildInfo(vel::Scene& s) { buildInfoScene(s, commonSceneObjects(s)); }
+void buildShop(vel::Scene& s) { buildShopScene(s, commonSceneObjects(s)); }
 
 struct GameScene {
   std::string_view name;
@@ -73,6 +75,7 @@ constexpr GameScene kScenes[] = {
     {BattleScene::kName, buildBattle, BattleScene::manifest},
     {kStatusScene, buildStatus, statusSceneManifest},
     {kInfoScene, buildInfo, infoSceneManifest},
+    {kShopScene, buildShop, shopSceneManifest},
 };
 
 }  // namespace

@@ -66,6 +66,7 @@ const PrefKeyInfo kKeys[] = {
     {totalBattle, I, "exits from battle since the last interstitial", "2", "2"},
     {showRate, I, "prompt flag for the rate-us popup", "2, 4, 6", "none"},
     {noRate, I, "1 = the player rated the game or asked never to be asked", "4", "none"},
+    {shopTutorialGift, I, "1 = the shop tutorial's 250 gems were paid", "6", "6"},
 };
 
 #undef LEARNED

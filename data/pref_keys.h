@@ -67,6 +67,7 @@ inline constexpr std::string_view eventEasterRand = "eventEasterRand";
 inline constexpr std::string_view totalBattle = "total_battle";
 inline constexpr std::string_view showRate = "showRate";
 inline constexpr std::string_view noRate = "noRate";
+inline constexpr std::string_view shopTutorialGift = "shopTutorialGift";
 
 // "learned" + tree + number: tree "HP", "ATK", "DEF" or "SPD", number 1..4.
 std::string learned(std::string_view tree, int number);

@@ -115,6 +115,26 @@ constexpr FieldSprite kInfo[] = {
     {"buttonDisabled", "Sprite/Info/equip_disabled", "box", "grey", "Equipped"},
 };
 
+// The shop's pictures: the chest popup's grade backgrounds and lights, the two chests,
+// the video icon of a free draw, the tutorial's pointer and the backdrop.
+constexpr FieldSprite kShop[] = {
+    {"bgItemGreen", "Sprite/Shop/bg_item_green", "box", "green", ""},
+    {"bgItemBlue", "Sprite/Shop/bg_item_blue", "box", "blue", ""},
+    {"bgItemRed", "Sprite/Shop/bg_item_red", "box", "red", ""},
+    {"bgItemYellow", "Sprite/Shop/bg_item_yellow", "box", "yellow", ""},
+    {"bgItemPurple", "Sprite/Shop/bg_item_purple", "box", "purple", ""},
+    {"lightGreen", "Sprite/Shop/light_green", "circle", "#9ce8a8", ""},
+    {"lightBlue", "Sprite/Shop/light_blue", "circle", "#a8d8f8", ""},
+    {"lightRed", "Sprite/Shop/light_red", "circle", "#e89890", ""},
+    {"lightYellow", "Sprite/Shop/light_yellow", "circle", "#f8e8a0", ""},
+    {"lightPurple", "Sprite/Shop/light_purple", "circle", "#d8b8e8", ""},
+    {"chestGold", "Sprite/Shop/chest_gold", "box", "#c89030", "Gold Chest"},
+    {"chestGem", "Sprite/Shop/chest_gem", "box", "#3090c8", "Gem Chest"},
+    {"iconVideo", "Sprite/Shop/icon_video", "box", "orange", "Video"},
+    {"tutorialPointer", "Sprite/Shop/tutorial_pointer", "circle", "yellow", "Tap"},
+    {"shopBackdrop", "Sprite/Shop/backdrop", "picture", "#24304a", ""},
+};
+
 std::string_view pathOf(std::span<const FieldSprite> table, std::string_view field) {
   for (const FieldSprite& s : table)
     if (s.field == field) return s.path;
@@ -150,5 +170,8 @@ std::string_view questSprite(std::string_view field) { return pathOf(kQuest, fie
 std::span<const FieldSprite> infoSprites() { return kInfo; }
 
 std::string_view infoSprite(std::string_view field) { return pathOf(kInfo, field); }
+std::span<const FieldSprite> shopSprites() { return kShop; }
+
+std::string_view shopSprite(std::string_view field) { return pathOf(kShop, field); }
 
 }  // namespace ScreenSpritePaths

@@ -70,5 +70,10 @@ std::string_view popupSprite(std::string_view field);
 std::span<const FieldSprite> infoSprites();
 // The path of the info-screen picture of a field; "" for a field without one.
 std::string_view infoSprite(std::string_view field);
+// The shop's pictures: the chest popup's grade backgrounds and grade lights, the two
+// chests, the video icon of a free draw, the tutorial's pointer and the backdrop.
+std::span<const FieldSprite> shopSprites();
+// The path of the shop picture of a field; "" for a field without one.
+std::string_view shopSprite(std::string_view field);
 
 }  // namespace ScreenSpritePaths

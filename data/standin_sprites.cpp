@@ -131,6 +131,7 @@ std::vector<Entry> entries() {
   for (const auto& s : ScreenSpritePaths::statusSprites()) line(s.path, s.shape, s.colour, s.label);
   for (const auto& s : ScreenSpritePaths::popupSprites()) line(s.path, s.shape, s.colour, s.label);
   for (const auto& s : ScreenSpritePaths::infoSprites()) line(s.path, s.shape, s.colour, s.label);
+  for (const auto& s : ScreenSpritePaths::shopSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }
 
