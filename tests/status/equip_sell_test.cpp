@@ -136,6 +136,25 @@ TEST_F(EquipSell, ADamagedListStillEndsWithOneWornShieldAndAnUnknownTypeIsNotEqu
   EXPECT_EQ(c.popup, "popupInfo");
 }
 
+TEST_F(EquipSell, APositionOutsideTheListEquipsSellsAndOpensNothing) {
+  setOwned({{4, true}, {0, true}, {18}, {8}});
+  C& c = open();
+  const auto before = owned();
+  for (const int32_t stale : {-1, 4, 99}) {
+    SCOPED_TRACE(stale);
+    status().selectedIndex = stale;
+    c.equipItem();
+    EXPECT_FALSE(onScreen("popupUpChoiceSoul"));
+    c.openPopupSellItem();
+    EXPECT_FALSE(onScreen("popupUpConfirmationSell"));
+    status().sellProcessExecute();
+    c.newOpenEnhance();
+    EXPECT_FALSE(c.isEnhanceOpen);
+    EXPECT_EQ(owned(), before);
+  }
+  EXPECT_EQ(player().gold, 100);
+}
+
 TEST_F(EquipSell, AGradeThreeItemAtPlusFiveSellsForAThousandAndTheIdsAreRenumbered) {
   setOwned({{4, true}, {0, true}, {5}, {10, false, 5}, {1}});
   setPlayer([](PlayerData& p) { p.gold = 100; });
