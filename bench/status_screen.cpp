@@ -28,6 +28,7 @@
 #include "engine/render/sprite_registry.h"
 #include "status/engine_status.h"
 #include "status/item_grid.h"
+#include "status/populate_grid_item.h"
 #include "status/status_scene.h"
 #include "status/touch_controller_menu_status.h"
 
@@ -133,6 +134,23 @@ void BM_EquipsTwoListWrites(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EquipsTwoListWrites)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The parts of an equip: one load of the owned list, and the grid's rebuild (its
+// sort-and-save, the cells made, and the frame that tears the old ones down).
+void BM_OwnedListLoad(benchmark::State& state) {
+  Player player(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::LoadItemOwn());
+}
+BENCHMARK(BM_OwnedListLoad)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_GridRebuild(benchmark::State& state) {
+  OpenScreen screen(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    screen.status->populateGridItem->Populate();
+    screen.engine.step();
+  }
+}
+BENCHMARK(BM_GridRebuild)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_PanelFillWithBothSoulSlotsFull(benchmark::State& state) {
   OpenScreen screen(static_cast<std::size_t>(state.range(0)));

@@ -1,8 +1,9 @@
 #pragma once
 // The status screen's engine: its view state, the summary (character level, experience,
 // the four stat totals, the worn shield, ball and souls, the hero in the look of the
-// armour set in force), the armour-set popup, the build popup's stat points and the
-// skill trees with their reset. It carries out every change of the player's data; the
+// armour set in force), the armour-set popup, the build popup's stat points, the skill
+// trees with their reset, the item panel with equipping and selling, and the
+// enhancement. It carries out every change of the player's data; the
 // scene's buttons reach it through TouchControllerMenuStatus, which plays the click.
 //
 // Nothing is kept between scenes: every refresh reads the save files again. Popups are
