@@ -61,7 +61,8 @@ void buildCell(GameObject& cell) {
   StatusView::show(&info, false);
 
   auto& cover = vel::uiFill(cell, "coverEnhance");
-  grid.coverEnhance = &image(cover, statusSprite("blank"));  // lets taps through to the cell
+  // See-through, so the item stays recognisable; it lets taps through to the cell.
+  grid.coverEnhance = &image(cover, statusSprite("blank"), Colour(1, 1, 1, 0.7f));
   StatusView::show(&cover, false);
   grid.selectedEnhance1 = statusSprite("selectedEnhance1");
   grid.selectedEnhance2 = statusSprite("selectedEnhance2");
