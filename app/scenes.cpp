@@ -10,6 +10,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/rect_transform.h"
 #include "services/service_objects.h"
+#include "shop/info_scene.h"
 #include "status/status_scene.h"
 #include "title/cover_scene.h"
 #include "title/quest_scene.h"
@@ -56,6 +57,8 @@ void buildQuest(vel::Scene& s) { buildQuestScene(s, commonSceneObjects(s)); }
 
 void buildStatus(vel::Scene& s) { buildStatusScene(s, commonSceneObjects(s)); }
 
+void buildInfo(vel::Scene& s) { buildInfoScene(s, commonSceneObjects(s)); }
+
 struct GameScene {
   std::string_view name;
   void (*build)(vel::Scene&);
@@ -69,6 +72,7 @@ constexpr GameScene kScenes[] = {
     {kPlaceholderScene, buildPlaceholder, nullptr},
     {BattleScene::kName, buildBattle, BattleScene::manifest},
     {kStatusScene, buildStatus, statusSceneManifest},
+    {kInfoScene, buildInfo, infoSceneManifest},
 };
 
 }  // namespace

@@ -89,6 +89,33 @@ vel::SceneManifest manifest() {
   m.object<vel::Animator, vel::CurtainVisual>("loadingWindowAnimator");
   for (const GameManager::TextField& label : GameManager::wakeUpLabels()) m.object<vel::Text>(std::string(label.name));
 
+  // The results' actions, the pause and the exit.
+  for (const char* button : {"buttonWinHome", "buttonLoseHome", "buttonRetry", "buttonLevelUpOK", "buttonNotEnoughOK",
+                             "buttonExitOK", "buttonExitBack", "buttonPause"})
+    m.object<vel::Image, vel::Button>(button);
+
+  // The dungeon's equipment offer and the soul choice.
+  for (int i = 1; i <= 4; ++i) {
+    const std::string n = std::to_string(i);
+    for (const char* image : {"equipedItemImage", "equipedItemGrade", "randomItemImage", "randomItemGrade"})
+      m.object<vel::Image>(image + n);
+    for (const char* text : {"equipedStat", "randomStat", "randomSet"}) m.object<vel::Text>(text + n);
+    if (i <= 3) m.object<vel::Image>("randomItemType" + n);
+    m.object<vel::Image, vel::Button>("buttonSelectRandom" + n);
+  }
+  m.object<vel::Image, vel::Button>("buttonRerandomItem").object<vel::Image, vel::Button>("buttonRandomDungeonItemSkip");
+  for (int i = 1; i <= 2; ++i) {
+    const std::string n = std::to_string(i);
+    m.object<vel::Image>("randomEqSoulImage" + n).object<vel::Image>("randomEqSoulGrade" + n);
+    m.object<vel::Text>("randomEqSoulStat" + n).object<vel::Image, vel::Button>("buttonSelectRandomSoul" + n);
+  }
+
+  // The tutorial's dialogue.
+  m.object<vel::Image, vel::Button>("buttonDialog").object<vel::Text>("dialogName").object<vel::Text>("dialogDesc");
+  for (const char* picture : {"tutorial1Object", "tutorial2Ball", "tutorial3Monster", "tutorial4Drop"})
+    m.object<vel::Image>(picture);
+  m.object("tutorialSlideHand");
+
   // Sound.
   for (const GameManager::SourceField& track : GameManager::battleTracks())
     m.object<vel::AudioSource>(std::string(track.name));

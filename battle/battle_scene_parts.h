@@ -18,6 +18,11 @@ void buildWorld(vel::Scene& scene, GameManager& gm, const playfield::SceneGeomet
 void buildInterface(vel::Scene& scene, GameManager& gm);
 // Inside the card popup: the five cards and the hint; the chosen-card popup's parts.
 void buildCardPopups(GameManager& gm);
+// The tutorial's dialogue (name, line, pictures and the tap over it) and the swipe hand.
+void buildTutorial(GameManager& gm, vel::GameObject& canvas);
+// The dungeon's equipment offer (the worn column, the four offered items, select, skip
+// and re-roll) and the soul choice.
+void buildDungeonOffer(GameManager& gm);
 // Inside the results panel: the earnings, the found items' boxes, the event shards, the
 // win panel (stars, next stage) and the lose panel with their buttons; in the level-up
 // popup the hero's body and his levels.

@@ -1,7 +1,7 @@
 // Inside the results panel: the earnings, the boxes of the items found, the event
 // shards, then the win panel (stars, doubled reward, next stage, home) and the lose
-// panel (revive, retry, home), shown one at a time; in the level-up popup the hero's
-// body with his old and new level.
+// panel (revive, home), shown one at a time, and the retry under both; in the level-up
+// popup its OK and the hero's body with his old and new level.
 #include <string>
 
 #include "battle/battle_scene_parts.h"
@@ -85,26 +85,41 @@ void buildWinPanel(GameManager& gm, vel::GameObject& results) {
     star.gameObject().addComponent<vel::BoolVisual>();
     gm.starCompletion[i] = &animator;
   }
-  gm.buttonDoubleReward = &labelledButton(gm, win, "buttonDoubleReward", "textButton2xReward", kFirstButtonRow, kWidth);
-  vel::Image& next = labelledButton(gm, win, "buttonNextStage", "textButtonNextStage", kFirstButtonRow + 1, kWidth);
+  gm.buttonDoubleReward = &labelledButton(gm, win, "buttonDoubleReward", "textButton2xReward", kFirstButtonRow, kWidth,
+                                          &GameManager::ButtonDoubleReward);
+  gm.buttonDoubleReward->colour = vel::Colour::white();  // its picture says whether it may be used
+  gm.buttonDoubleReward->sprite = gm.picture("buttonEnabledGreen");
+  vel::Image& next = labelledButton(gm, win, "buttonNextStage", "textButtonNextStage", kFirstButtonRow + 1, kWidth,
+                                    &GameManager::ButtonNextStage);
   next.colour = vel::Colour::white();  // its picture says whether there is a next stage
   next.sprite = gm.picture("buttonEnabledYellow");
   gm.buttonNextStage = &next;
-  labelRow(gm, win, "textButtonWinHome", kFirstButtonRow + 2, kWidth);
+  labelledButton(gm, win, "buttonWinHome", "textButtonWinHome", kFirstButtonRow + 2, kWidth,
+                 &GameManager::ExecuteQuitBattle);
   gm.winPanel = &win;
 }
 
 void buildLosePanel(GameManager& gm, vel::GameObject& results) {
   vel::GameObject& lose = resultsPart(results, "losePanel");
-  gm.buttonRevive = &labelledButton(gm, lose, "buttonRevive", "textButtonRevive", kFirstButtonRow, kWidth);
-  labelRow(gm, lose, "textButtonRetry", kFirstButtonRow + 1, kWidth);
-  labelRow(gm, lose, "textButtonLoseHome", kFirstButtonRow + 2, kWidth);
+  gm.buttonRevive =
+      &labelledButton(gm, lose, "buttonRevive", "textButtonRevive", kFirstButtonRow, kWidth, &GameManager::ButtonRevive);
+  gm.buttonRevive->colour = vel::Colour::white();  // its picture says whether it may be used
+  gm.buttonRevive->sprite = gm.picture("buttonEnabledGreen");
+  labelledButton(gm, lose, "buttonLoseHome", "textButtonLoseHome", kFirstButtonRow + 2, kWidth,
+                 &GameManager::ExecuteQuitBattle);
   gm.losePanel = &lose;
+}
+
+// Under the win and the lose panel alike.
+void buildRetry(GameManager& gm, vel::GameObject& results) {
+  labelledButton(gm, results, "buttonRetry", "textButtonRetry", kFirstButtonRow + 3, kWidth, &GameManager::ButtonRetry);
 }
 
 // Below the popup's OK: the body, the level before and the level after.
 void buildLevelUp(GameManager& gm) {
   vel::GameObject& popup = *gm.popupLvUp;
+  labelledButton(gm, popup, "buttonLevelUpOK", "textButtonLevelUpOk", 2,
+                 popup.getComponent<vel::RectTransform>()->sizeDelta.x, &GameManager::ButtonCloseLevelUP);
   vel::Image& body = picture(popup, "panelEquipedArmorLvup", {-140, -100}, {70, 70});
   body.sprite = sprite(ItemSpritePaths::setArmorSpritePath("base"));
   gm.panelEquipedArmorLvup = &body;
@@ -121,6 +136,7 @@ void buildResults(GameManager& gm) {
   buildShards(gm, results);
   buildWinPanel(gm, results);
   buildLosePanel(gm, results);
+  buildRetry(gm, results);
   buildLevelUp(gm);
 }
 

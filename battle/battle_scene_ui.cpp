@@ -12,6 +12,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/curtain_visual.h"
 #include "engine/render/rect_transform.h"
+#include "engine/render/screen.h"
 #include "engine/render/ui_build.h"
 
 namespace BattleScene {
@@ -39,44 +40,29 @@ struct Panel {
   vel::GameObject* GM::*field;
   vel::Vec2 size;
   std::vector<std::string_view> labels;
+  bool modal;  // takes every tap outside it too, so that nothing under it acts
 };
 
 // In drawing order: the level transition, the choices, the results and the popups over
-// them, the exit confirmation on top.
+// them, the exit confirmation on top. The tutorial's dialogue, the equipment offer and
+// the soul choice are filled by their own builders, the popups' buttons below.
 const std::vector<Panel>& panels() {
   static const std::vector<Panel> kPanels = {
-      {"transitionLevelPanel", &GM::transitionLevelPanel, {}, {}},
+      {"transitionLevelPanel", &GM::transitionLevelPanel, {}, {}, false},
       // The cards, the hint and the chosen card: battle_scene_cards.cpp.
-      {"popupSelectAbility", &GM::popupSelectAbility, {460, 520}, {"textTitleSelectCard"}},
-      {"PopupChoosenCard", &GM::PopupChoosenCard, {400, 400}, {}},
-      {"popupTutorial", &GM::popupTutorial, {480, 260}, {}},
-      {"popupRareMonster", &GM::popupRareMonster, {440, 300}, {"textRareMonsterTitle", "textRareMonsterDesc"}},
-      {"popupDungeonProgress", &GM::popupDungeonProgress, {460, 260}, {"textPopUpProgressDungeonName"}},
-      {"loadLevelRandomEquip",
-       &GM::loadLevelRandomEquip,
-       {500, 760},
-       {"textDungeonTitleEquipedItem", "textDungeonInfoSetItem1", "textDungeonInfoSetItem2", "textDungeonInfoSetItem3",
-        "textDungeonTitleSelectItem", "textButtonDungeonSelectItem1", "textButtonDungeonSelectItem2",
-        "textButtonDungeonSelectItem3", "textDungeonDescRecoverInfo", "textButtonDungeonReSelect",
-        "textButtonDungeonSkip"}},
-      {"popupSelectRandomSoul",
-       &GM::popupSelectRandomSoul,
-       {440, 360},
-       {"textTitleReplaceSoul", "textButtonDungeonReplaceSoul1", "textButtonDungeonReplaceSoul2"}},
+      {"popupSelectAbility", &GM::popupSelectAbility, {460, 520}, {"textTitleSelectCard"}, false},
+      {"PopupChoosenCard", &GM::PopupChoosenCard, {400, 400}, {}, false},
+      {"popupTutorial", &GM::popupTutorial, {480, 260}, {}, false},
+      {"popupRareMonster", &GM::popupRareMonster, {440, 300}, {"textRareMonsterTitle", "textRareMonsterDesc"}, false},
+      {"popupDungeonProgress", &GM::popupDungeonProgress, {460, 260}, {"textPopUpProgressDungeonName"}, false},
+      {"loadLevelRandomEquip", &GM::loadLevelRandomEquip, {520, 730}, {}, false},
+      {"popupSelectRandomSoul", &GM::popupSelectRandomSoul, {440, 420}, {"textTitleReplaceSoul"}, true},
       // The results: the win and the lose panels inside (battle_scene_results.cpp).
-      {"gameOverPanel", &GM::gameOverPanel, {}, {}},
-      {"popupLvUp", &GM::popupLvUp, {420, 320}, {"textTitleLevelUp", "textDescLevelUp", "textButtonLevelUpOk"}},
-      // Row 2 holds the free button.
-      {"popupEnergyNotEnough",
-       &GM::popupEnergyNotEnough,
-       {420, 300},
-       {"textTitleNotEnoughtEnergy", "", "", "textButtonNotEnoughOk"}},
-      // Row 3 holds its OK.
-      {"popupWaitAds", &GM::popupWaitAds, {420, 300}, {"textTitleAdsNotReady", "textDescAdsNotReady"}},
-      {"popupBacktoMenu",
-       &GM::popupBacktoMenu,
-       {420, 280},
-       {"textTitleConfirmExit", "textButtonExitOK", "textButtonExitBack"}},
+      {"gameOverPanel", &GM::gameOverPanel, {}, {}, false},
+      {"popupLvUp", &GM::popupLvUp, {420, 320}, {"textTitleLevelUp", "textDescLevelUp"}, true},
+      {"popupEnergyNotEnough", &GM::popupEnergyNotEnough, {420, 300}, {"textTitleNotEnoughtEnergy"}, true},
+      {"popupWaitAds", &GM::popupWaitAds, {420, 300}, {"textTitleAdsNotReady", "textDescAdsNotReady"}, true},
+      {"popupBacktoMenu", &GM::popupBacktoMenu, {420, 280}, {"textTitleConfirmExit"}, true},
   };
   return kPanels;
 }
@@ -114,6 +100,11 @@ void buildPanel(GameManager& gm, vel::GameObject& canvas, const Panel& wanted) {
   panel.addComponent<vel::Image>().colour = shade ? kShadeColour : kPanelColour;
   panel.setActive(false);
   gm.*wanted.field = &panel;
+  if (wanted.modal) {
+    // Clear, over the whole screen and under the popup's own parts.
+    auto& shade = vel::uiElement(panel, std::string(wanted.name) + "Shade", {0, 0}, {vel::kScreenWidth, vel::kScreenHeight});
+    shade.addComponent<vel::Image>().colour = vel::Colour::bytes(0, 0, 0, 0);
+  }
   const float width = shade ? vel::kScreenWidth : wanted.size.x;
   int row = 0;
   for (std::string_view label : wanted.labels) {
@@ -159,9 +150,15 @@ void buildPlayfieldTexts(GameManager& gm, vel::GameObject& canvas) {
   auto& throwButton = toss.addComponent<vel::Button>();
   if (auto* paddle = canvas.scene().findObjectOfType<playfield::PaddleScript>())
     throwButton.onClick.add(*paddle, &playfield::PaddleScript::clickChangeDirrection);
-  auto& swipe = vel::uiElement(canvas, "textTutorialSwipe", {0, 220}, {480, 60}, {0.5f, 0});
-  gm.textTutorialSwipe = &vel::uiLabel(swipe, kLabelSize, vel::Colour::white());
-  swipe.setActive(false);
+}
+
+// The pause button, below the gold, over the panels (it acts only while no popup of the
+// register is open) and clear of every popup: the exit confirmation.
+void buildPauseButton(GameManager& gm, vel::GameObject& canvas) {
+  auto& pause = vel::uiElement(canvas, "buttonPause", {-20, -76}, {80, 40}, {1, 1});
+  pause.addComponent<vel::Image>().colour = kButtonColour;
+  pause.addComponent<vel::Button>().onClick.add(gm, &GM::ButtonBackToQuestMenu);
+  vel::uiLabel(vel::uiFill(pause, "textButtonPause"), 20).text = "II";
 }
 
 // What the panels hold besides their labels: the animators, the rare monster's picture,
@@ -179,10 +176,19 @@ void buildPanelParts(GameManager& gm) {
   auto& move = vel::uiFill(*gm.popupDungeonProgress, "dungeonProgressMoveAnimator").addComponent<vel::Animator>();
   move.setInteger("tolevel", 0);
   gm.dungeonProgressMoveAnimator = &move;
+  auto width = [](const vel::GameObject* panel) { return panel->getComponent<vel::RectTransform>()->sizeDelta.x; };
   gm.buttonFreeRetryNext = &labelledButton(gm, *gm.popupEnergyNotEnough, "buttonFreeRetryNext", "textButtonFree", 2,
-                                           gm.popupEnergyNotEnough->getComponent<vel::RectTransform>()->sizeDelta.x);
-  labelledButton(gm, *gm.popupWaitAds, "buttonAdsNotReadyOK", "textButtonAdsNotReady", 3,
-                 gm.popupWaitAds->getComponent<vel::RectTransform>()->sizeDelta.x, &GM::closePopupWaitAds);
+                                           width(gm.popupEnergyNotEnough), &GM::ButtonFreeNextOrRetry);
+  gm.buttonFreeRetryNext->colour = vel::Colour::white();  // its picture says whether it may be used
+  gm.buttonFreeRetryNext->sprite = gm.picture("buttonEnabledGreen");
+  labelledButton(gm, *gm.popupEnergyNotEnough, "buttonNotEnoughOK", "textButtonNotEnoughOk", 3,
+                 width(gm.popupEnergyNotEnough), &GM::ButtonClosePopupEnergyNotEnough);
+  labelledButton(gm, *gm.popupWaitAds, "buttonAdsNotReadyOK", "textButtonAdsNotReady", 3, width(gm.popupWaitAds),
+                 &GM::closePopupWaitAds);
+  labelledButton(gm, *gm.popupBacktoMenu, "buttonExitOK", "textButtonExitOK", 1, width(gm.popupBacktoMenu),
+                 &GM::ExecuteQuitBattle);
+  labelledButton(gm, *gm.popupBacktoMenu, "buttonExitBack", "textButtonExitBack", 2, width(gm.popupBacktoMenu),
+                 &GM::ButtonCloseQuitMenu);
 }
 
 void buildCurtain(GameManager& gm, vel::GameObject& canvas) {
@@ -208,7 +214,10 @@ void buildInterface(vel::Scene& s, GameManager& gm) {
   for (const Panel& panel : panels()) buildPanel(gm, canvas, panel);
   buildPanelParts(gm);
   buildCardPopups(gm);
+  buildTutorial(gm, canvas);
+  buildDungeonOffer(gm);
   buildResults(gm);
+  buildPauseButton(gm, canvas);
   buildCurtain(gm, canvas);
 }
 

@@ -15,8 +15,10 @@ const vel::MethodRegistry& GameManager::methods() const {
       {"waitUpdateNumberOfBricks", &GameManager::waitUpdateNumberOfBricks},
       {"proceedBattleEnded", &GameManager::proceedBattleEnded},
       {"waitgameOverBossDefeat", &GameManager::waitgameOverBossDefeat},
-      // Scheduled here, built by the tutorial and the dungeon offer.
+      // The tutorial's dialogue and the dungeon run's offer.
       {"hideStartTutorial", &GameManager::hideStartTutorial},
+      {"showPopupTutorial", &GameManager::showPopupTutorial},
+      {"showPopupTutorialThrowBall", &GameManager::showPopupTutorialThrowBall},
       {"hideStartLoadTransitionLevelPanelShowChooseWeapon",
        &GameManager::hideStartLoadTransitionLevelPanelShowChooseWeapon},
       {"hideStartLoadProgressDungeonPanel", &GameManager::hideStartLoadProgressDungeonPanel},

@@ -17,8 +17,11 @@
 // end), game_manager_battle_end.cpp (the win, the payout, the stars, the results panel),
 // game_manager_chests.cpp (chest loot, the chest and rare-monster placement),
 // game_manager_sounds.cpp,
-// game_manager_fields.cpp (the tables of labels, sources and pictures) and
-// game_manager_placeholders.cpp (calls into parts still to be built).
+// game_manager_fields.cpp (the tables of labels, sources and pictures),
+// game_manager_results_actions.cpp (revive, doubled reward, retry, next stage and their
+// free forms), game_manager_leave.cpp (the pause button, the exit and the way out),
+// game_manager_dungeon_offer.cpp (a weekday-dungeon run's equipment offer) and
+// game_manager_tutorial.cpp (the first battle's dialogue).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -33,7 +36,6 @@
 #include "battle/hero_stats.h"
 #include "battle/level_clear.h"
 #include "battle/payout.h"
-#include "battle/placeholder_calls.h"
 #include "battle/result_slots.h"
 #include "data/item_master_data.h"
 #include "data/records.h"
@@ -447,12 +449,80 @@ class GameManager : public vel::Behaviour,
   // A chest or a rare monster on the level just built (level 3 only; one draw on every call).
   void setRareMonsterAndChest();
 
-  // ---- Calls into parts still to be built (game_manager_placeholders.cpp) ----
-  void hideStartTutorial();                                  // the tutorial's first step
-  void buttonDialogClick();                                  // the tutorial's next line
-  void hideStartLoadTransitionLevelPanelShowChooseWeapon();  // a dungeon run's start
+  // ---- Results actions (game_manager_results_actions.cpp) ----
+  bool isRevive = false;        // the battle has been revived once
+  bool isDoubleReward = false;  // the doubled reward has been paid
+  std::string freeStageType;    // what the not-enough-energy popup opened for: "retry" or "next"
+  void ButtonRevive();
+  void ButtonDoubleReward();
+  void ButtonRetry();
+  void ButtonNextStage();
+  void ButtonFreeNextOrRetry();  // the not-enough-energy popup's free button
+  void ButtonClosePopupEnergyNotEnough();
+  void ButtonCloseLevelUP();
+
+  // ---- Pausing and leaving the battle (game_manager_leave.cpp) ----
+  void ButtonBackToQuestMenu();  // the pause button: the exit confirmation
+  void ButtonCloseQuitMenu();    // its back button
+  void ExecuteQuitBattle();      // its OK and the results' home buttons
+  void ButtonQuit();             // quits the game
+  // The curtain closes; 0.8 s later the world map loads.
+  vel::Routine CloseLoadingToQuest();
+  // A scene was asked for (or the curtain closed on the way out): nothing of this
+  // battle acts any more.
+  bool leaving() const { return leaving_; }
+
+  // ---- A weekday-dungeon run's equipment offer (game_manager_dungeon_offer.cpp) ----
+  int32_t randItem1 = 0;  // the four items on offer
+  int32_t randItem2 = 0;
+  int32_t randItem3 = 0;
+  int32_t randItem4 = 0;
+  int32_t selectedRandomSoul = 0;  // the soul waiting for the soul choice
+  bool isRandomItem = false;       // the run's re-roll has been used
+  // The left column (ball, shield, soul 1, soul 2), the four offer boxes (type icons on
+  // boxes 1..3), the re-roll button and the soul choice's two boxes.
+  std::array<vel::Image*, 4> equipedItemImage{};
+  std::array<vel::Image*, 4> equipedItemGrade{};
+  std::array<vel::Text*, 4> equipedStat{};
+  std::array<vel::Image*, 4> randomItemImage{};
+  std::array<vel::Image*, 4> randomItemGrade{};
+  std::array<vel::Image*, 3> randomItemType{};
+  std::array<vel::Text*, 4> randomStat{};
+  std::array<vel::Text*, 4> randomSet{};
+  vel::Image* buttonRerandomItem = nullptr;
+  std::array<vel::Image*, 2> randomEqSoulImage{};
+  std::array<vel::Image*, 2> randomEqSoulGrade{};
+  std::array<vel::Text*, 2> randomEqSoulStat{};
+  void hideStartLoadTransitionLevelPanelShowChooseWeapon();  // the run's start
   void hideStartLoadProgressDungeonPanel();                  // a dungeon stage's plan
-  const PlaceholderCalls& placeholderCalls() const { return placeholders_; }
+  void setDungeonRandomEquip();       // the left column, then the draw
+  void randomDungeonItemSelection();  // four new items
+  void ButtonSelectRandom1();
+  void ButtonSelectRandom2();
+  void ButtonSelectRandom3();
+  void ButtonSelectRandom4();
+  void setRandomSoulChooseData();
+  void ButtonSelectRandomSoul1();
+  void ButtonSelectRandomSoul2();
+  void ButtonRandomDungeonItemSkip();
+  void ButtonRandomDungeonItem();  // asks for the re-roll's video
+  void loadStatAfterRandomItem();  // the offer closes, the stats follow the run's equipment, play
+
+  // ---- The first battle's dialogue (game_manager_tutorial.cpp) ----
+  int32_t chatSeq = 0;  // the dialogue step to run next
+  bool isType = false;  // a line is being typed; taps wait
+  vel::Text* dialogName = nullptr;
+  vel::Text* dialogDesc = nullptr;
+  vel::GameObject* tutorial1Object = nullptr;
+  vel::GameObject* tutorial2Ball = nullptr;
+  vel::GameObject* tutorial3Monster = nullptr;
+  vel::GameObject* tutorial4Drop = nullptr;
+  vel::GameObject* tutorialSlideHand = nullptr;  // the swipe hand until the first throw
+  void hideStartTutorial();
+  void showPopupTutorial();
+  void buttonDialogClick();
+  vel::Routine TypeSentence(std::string text);
+  void showPopupTutorialThrowBall();
 
  private:
   // What a pause changed, and the phase count it was taken at.
@@ -477,7 +547,21 @@ class GameManager : public vel::Behaviour,
   void placeLevelSeasonals(int32_t level);
   void showPanel(vel::GameObject* panel, bool shown);
   void setStageLabel(std::string label);
-  void placeholder(std::string_view name, std::string args = {});
+  // Play starts: the paddle answers 0.3 s later (with the resume when paused).
+  void startPlayNow();
+  // A new "BattleScene" (retry, next stage): asked once, then the battle is left.
+  void loadBattleAgain();
+  bool offerOpen() const;  // the equipment offer is open with no soul choice over it
+  void takeOfferedItem(int32_t item);
+  void takeSoul(int which);
+  struct ItemBoxView {
+    vel::Image* image = nullptr;
+    vel::Image* grade = nullptr;
+    vel::Text* stat = nullptr;
+    vel::Image* type = nullptr;  // offer boxes 1..3
+    vel::Text* set = nullptr;    // offer boxes
+  };
+  void fillItemBox(const ItemBoxView& box, int32_t itemId);
   static void playSource(vel::AudioSource* source);
   void setTrackVolume(float volume);
 
@@ -508,5 +592,5 @@ class GameManager : public vel::Behaviour,
   std::uint64_t phaseChanges_ = 0;
   std::optional<PauseRecord> pause_;
   std::string popupBeforeAds_;  // the register as it was when the ads-not-ready popup opened
-  PlaceholderCalls placeholders_;
+  bool leaving_ = false;
 };

@@ -180,6 +180,7 @@ void GameManager::ButtonRedrawCard() {
 }
 
 void GameManager::ExecuteRedrawCard() {
+  if (leaving_) return;
   if (!cards_.grantRedraw()) {
     vel::logWarn("battle: a card redraw granted while no flipped card waits for it is ignored");
     return;

@@ -11,7 +11,7 @@
 
 void GameManager::update() {
   holdPausedPaddle();
-  if (!scene().engine().service<vel::Input>().backKeyDown()) return;
+  if (leaving_ || !scene().engine().service<vel::Input>().backKeyDown()) return;
   if (popup == "no" && gameEnable) {
     pauseBattle();
   } else if (popup == "exit") {
@@ -78,4 +78,19 @@ void GameManager::showPopupWaitAds() {
 void GameManager::hidePopupWaitAds() {
   showPanel(popupWaitAds, false);
   if (popup == "ads") popup = popupBeforeAds_;
+}
+
+// A delayed start of play (a dungeon stage that plays at once, the tutorial's throw hint)
+// that falls due while the exit confirmation is open waits for the resume, which then
+// starts it; nothing plays under the confirmation.
+void GameManager::startPlayNow() {
+  isEnterbattle = false;
+  if (pause_ && popup == "exit") {
+    pause_->gameEnable = true;
+    pause_->paddleControllable = true;
+    return;
+  }
+  notePhaseChange();
+  gameEnable = true;
+  if (auto* paddle = paddlescript.get()) paddle->setControllableIndicatorWithDelay();
 }

@@ -40,6 +40,14 @@ constexpr NamedPicture kOwnPictures[] = {
     {"itemTypeSoul", "Sprite/UI/itemTypeSoul"},
     {"halloweenShard", "Sprite/Battle/Result/halloweenShard"},
     {"chineseAngpao", "Sprite/Battle/Result/chineseAngpao"},
+    // The dungeon offer's empty soul box, and the tutorial's pictures.
+    {"blank", "Sprite/UI/blank"},
+    {"boxBlankColor", "Sprite/UI/boxBlankColor"},
+    {"tutorial1Object", "Sprite/Battle/Tutorial/tutorial1Object"},
+    {"tutorial2Ball", "Sprite/Battle/Tutorial/tutorial2Ball"},
+    {"tutorial3Monster", "Sprite/Battle/Tutorial/tutorial3Monster"},
+    {"tutorial4Drop", "Sprite/Battle/Tutorial/tutorial4Drop"},
+    {"tutorialSlideHand", "Sprite/Battle/Tutorial/tutorialSlideHand"},
 };
 
 // The battle's grade frames are the menus' frames: "gradeGreen" is shown as "boxGradeGreen".

@@ -56,7 +56,8 @@ struct NamedPicture {
 // The card faces abilityCardATKUP .. abilityCardNO, the button states (buttonEnabledGreen,
 // buttonEnabledYellow, buttonDisabled), the empty card slot, the grade frames
 // boxGradeGreen .. boxGradePurple (the menus' frames), itemTypeBall, itemTypeShield,
-// itemTypeSoul, halloweenShard and chineseAngpao.
+// itemTypeSoul, halloweenShard and chineseAngpao; the empty box (blank, boxBlankColor);
+// the tutorial's pictures tutorial1Object .. tutorial4Drop and tutorialSlideHand.
 std::span<const NamedPicture> namedPictures();
 
 }  // namespace BattleSpritePaths

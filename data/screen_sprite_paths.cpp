@@ -107,6 +107,31 @@ constexpr FieldSprite kPopups[] = {
     {"iconPlayStoreSignOut", "Sprite/UI/play_store_sign_out", "box", "#707078", ""},
 };
 
+// The info screen's pictures: the six pets, the auras of pet grades 5, 4 and 3, the soul
+// boxes' grade frames ("5" to "2") and empty looks, the carousel arrows' and the equip
+// button's two looks.
+constexpr FieldSprite kInfo[] = {
+    {"petFalcon", "Sprite/Info/pet_falcon", "body", "red", "Falcon"},
+    {"petHound", "Sprite/Info/pet_hound", "body", "red", "Hound"},
+    {"petTurtle", "Sprite/Info/pet_turtle", "body", "red", "Turtle"},
+    {"petTalos", "Sprite/Info/pet_talos", "body", "yellow", "Talos"},
+    {"petQuelzacoatl", "Sprite/Info/pet_quelzalcoatl", "body", "yellow", "Quelzalcoatl"},
+    {"petKaizer", "Sprite/Info/pet_kaizer", "body", "purple", "Kaizer"},
+    {"auraGradePurple", "Sprite/Info/aura_purple", "circle", "purple", ""},
+    {"auraGradeYellow", "Sprite/Info/aura_yellow", "circle", "yellow", ""},
+    {"auraGradeRed", "Sprite/Info/aura_red", "circle", "red", ""},
+    {"boxGradePurple", "Sprite/Info/box_grade_purple", "frame", "purple", ""},
+    {"boxGradeYellow", "Sprite/Info/box_grade_yellow", "frame", "yellow", ""},
+    {"boxGradeRed", "Sprite/Info/box_grade_red", "frame", "red", ""},
+    {"boxGradeBlue", "Sprite/Info/box_grade_blue", "frame", "blue", ""},
+    {"boxBlank", "Sprite/Info/box_blank", "frame", "grey", ""},
+    {"blank", "Sprite/Info/blank", "blank", "white", ""},
+    {"arrowEnable", "Sprite/Info/arrow_enable", "box", "#3ca05a", ""},
+    {"arrowDisable", "Sprite/Info/arrow_disable", "box", "grey", ""},
+    {"buttonEnabled", "Sprite/Info/equip_enabled", "box", "#3c78c8", "Equip"},
+    {"buttonDisabled", "Sprite/Info/equip_disabled", "box", "grey", "Equipped"},
+};
+
 std::string_view pathOf(std::span<const FieldSprite> table, std::string_view field) {
   for (const FieldSprite& s : table)
     if (s.field == field) return s.path;
@@ -138,5 +163,9 @@ std::string_view statusSprite(std::string_view field) { return pathOf(kStatus, f
 std::span<const FieldSprite> questSprites() { return kQuest; }
 
 std::string_view questSprite(std::string_view field) { return pathOf(kQuest, field); }
+
+std::span<const FieldSprite> infoSprites() { return kInfo; }
+
+std::string_view infoSprite(std::string_view field) { return pathOf(kInfo, field); }
 
 }  // namespace ScreenSpritePaths

@@ -66,4 +66,10 @@ std::span<const FieldSprite> popupSprites();
 // The path of a popup picture of a field; "" for a field without one.
 std::string_view popupSprite(std::string_view field);
 
+// The info screen's pictures: the pets, their auras, the soul boxes' frames and empty
+// looks, the carousel arrows' and the equip button's looks.
+std::span<const FieldSprite> infoSprites();
+// The path of the info-screen picture of a field; "" for a field without one.
+std::string_view infoSprite(std::string_view field);
+
 }  // namespace ScreenSpritePaths

@@ -104,6 +104,10 @@ std::vector<Entry> entries() {
       {"buttonEnabledYellow", "box", "yellow", ""},    {"itemTypeBall", "ball", "white", ""},
       {"itemTypeShield", "shield", "white", ""},       {"itemTypeSoul", "circle", "white", ""},
       {"halloweenShard", "circle", "orange", "shard"}, {"chineseAngpao", "box", "red", "angpao"},
+      {"boxBlankColor", "frame", "grey", ""},
+      {"tutorial1Object", "picture", "brown", "Bricks"}, {"tutorial2Ball", "ball", "white", "Ball"},
+      {"tutorial3Monster", "body", "red", "Monster"},  {"tutorial4Drop", "circle", "yellow", "Drops"},
+      {"tutorialSlideHand", "box", "#f0d0b0", "Hand"},
   };
   for (const auto& picture : Paths::namedPictures())
     for (const FieldLook& l : kNamedLooks)
@@ -113,6 +117,7 @@ std::vector<Entry> entries() {
   for (const auto& s : ScreenSpritePaths::questSprites()) line(s.path, s.shape, s.colour, s.label);
   for (const auto& s : ScreenSpritePaths::statusSprites()) line(s.path, s.shape, s.colour, s.label);
   for (const auto& s : ScreenSpritePaths::popupSprites()) line(s.path, s.shape, s.colour, s.label);
+  for (const auto& s : ScreenSpritePaths::infoSprites()) line(s.path, s.shape, s.colour, s.label);
   return out;
 }
 

@@ -1,15 +1,14 @@
 #include "services/ad_settings.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "engine/core/fatal_error.h"
+#include "engine/core/kept_settings.h"
 #include "engine/render/sprite_registry.h"
 
 namespace {
 
-std::optional<AdSettings>& kept() {
-  static std::optional<AdSettings> settings;
+vel::KeptSettings<AdSettings>& kept() {
+  static vel::KeptSettings<AdSettings> settings(adSettingsFrom);
   return settings;
 }
 
@@ -71,18 +70,6 @@ vel::Result<AdSettings> adSettingsFrom(const vel::Settings& settings) {
 
 std::filesystem::path gameSettingsFile() { return vel::assetDir() / "settings.txt"; }
 
-vel::Status loadAdSettings(const std::filesystem::path& file) {
-  auto settings = vel::Settings::read(file);
-  if (!settings) return settings.error();
-  auto ads = adSettingsFrom(*settings);
-  if (!ads) return ads.error();
-  kept() = std::move(*ads);
-  return {};
-}
+vel::Status loadAdSettings(const std::filesystem::path& file) { return kept().load(file); }
 
-const AdSettings& adSettings() {
-  if (!kept()) {
-    if (vel::Status st = loadAdSettings(); !st) throw vel::FatalError("cannot read the settings: " + st.error().message);
-  }
-  return *kept();
-}
+const AdSettings& adSettings() { return kept().get(gameSettingsFile()); }

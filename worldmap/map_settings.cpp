@@ -1,14 +1,13 @@
 #include "worldmap/map_settings.h"
 
-#include <optional>
 
-#include "engine/core/fatal_error.h"
+#include "engine/core/kept_settings.h"
 #include "engine/core/url_opener.h"
 
 namespace {
 
-std::optional<MapSettings>& kept() {
-  static std::optional<MapSettings> settings;
+vel::KeptSettings<MapSettings>& kept() {
+  static vel::KeptSettings<MapSettings> settings(mapSettingsFrom);
   return settings;
 }
 
@@ -22,18 +21,6 @@ vel::Result<MapSettings> mapSettingsFrom(const vel::Settings& settings) {
   return MapSettings{std::move(*newsletter), std::move(*store)};
 }
 
-vel::Status loadMapSettings(const std::filesystem::path& file) {
-  auto settings = vel::Settings::read(file);
-  if (!settings) return settings.error();
-  auto values = mapSettingsFrom(*settings);
-  if (!values) return values.error();
-  kept() = std::move(*values);
-  return {};
-}
+vel::Status loadMapSettings(const std::filesystem::path& file) { return kept().load(file); }
 
-const MapSettings& mapSettings() {
-  if (!kept()) {
-    if (vel::Status st = loadMapSettings(); !st) throw vel::FatalError("cannot read the settings: " + st.error().message);
-  }
-  return *kept();
-}
+const MapSettings& mapSettings() { return kept().get(gameSettingsFile()); }

@@ -217,7 +217,8 @@ TEST_F(ExecutableTest, ASaveFileThatCannotBeReadOrWrittenStopsTheGameWithOneMess
 TEST_F(ExecutableTest, TheBattleRunsHeadlessAndADamagedSkillFileStopsItWithNothingWritten) {
   const Run battle = run("--headless --scene BattleScene --frames 300 --seed 3 --data-dir " + data().string());
   EXPECT_EQ(battle.status, 0);
-  EXPECT_EQ(battle.err, "");
+  // Nothing but the analytics line of the first battle's dialogue opening.
+  EXPECT_EQ(battle.err, "vellicor info: analytics: tutorial step=\"1\"\n");
   writeAll(data() / "skill.wps", readAll(data() / "skill.wps").substr(0, 25));
   const auto before = snapshot(data());
   const Run damaged = run("--headless --scene BattleScene --frames 5 --data-dir " + data().string());

@@ -39,11 +39,11 @@ class BattleCards : public BattleSceneTest {
     vel::ScriptedDraws draws(script);
     gm().draws = &draws;
     gm().setAnimationAbility();
+    gm().draws = &vel::gameDraws();  // a dungeon's offer draws meanwhile
     framesUntilSelectable();
     gm().CardSupportSelect1();
     seconds(1);
     gm().CardSupportSelectOK();
-    gm().draws = &vel::gameDraws();
   }
   // A world battle before its first frame, its three ad networks in these modes; all
   // three wrappers, or only the scene's own.
@@ -286,6 +286,7 @@ TEST_F(BattleCards, HealCardsHealATenthOfTheMaximumAndTheThirdInARowTwice) {
 
 TEST_F(BattleCards, TheHintShowsInTheFirstBattleOnceTheCardsMayBeFlippedAndGoesAtTheFlip) {
   GameManager& gm = load({.tutorialSeq = 1});
+  gm.cancelInvoke("hideStartTutorial");  // the dialogue would lie over the cards
   gm.gameLevel = 3;
   gm.setAnimationAbility();
   framesUntilSelectable();

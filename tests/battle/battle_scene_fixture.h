@@ -64,6 +64,8 @@ struct BattleSetup {
 
 class BattleSceneTest : public TempDataDirTest {
  public:  // the tables of cases call these too
+  static constexpr std::string_view kWorldScene = "WorldScene";
+
   void SetUp() override {
     TempDataDirTest::SetUp();
     vel::prefs().close();
@@ -94,6 +96,8 @@ class BattleSceneTest : public TempDataDirTest {
     for (const auto& [key, value] : setup.counters) setPrefInt(key, value);
     vel::setClock(std::make_shared<vel::FakeClock>(vel::DateTime::fromParts(2025, setup.month, 14, 18)));
     engine_.emplace();
+    loadedScenes_.clear();
+    engine_->addFrameHook(vel::FramePhase::SceneLoaded, [this] { loadedScenes_.push_back(engine_->scene().name()); });
     auto extra = setup.alsoBuild;
     const bool services = setup.persistentServices;
     engine_->registerScene(
@@ -104,10 +108,14 @@ class BattleSceneTest : public TempDataDirTest {
           if (extra) extra(s);
         },
         BattleScene::manifest());
+    // Where the battle is left for: an empty stand-in of the world map.
+    engine_->registerScene(std::string(kWorldScene), [](vel::Scene&) {});
     engine_->loadSceneNow(BattleScene::kName);
   }
 
   vel::Engine& engine() { return *engine_; }
+  // The scenes loaded since load(), the battle first.
+  const std::vector<std::string>& loadedScenes() const { return loadedScenes_; }
   vel::Scene& scene() { return engine_->scene(); }
   GameManager& gm() { return *scene().findObjectOfType<GameManager>(); }
 
@@ -146,7 +154,6 @@ class BattleSceneTest : public TempDataDirTest {
   // The name of a layout's root object: the last part of its path.
   static std::string layoutName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-  std::vector<std::string> placeholderNames() { return gm().placeholderCalls().names(); }
   // Whether this battle's cards were dealt (the level's, or an earlier level's).
   bool cardsDealt() { return !gm().selected()[0].empty(); }
   // The events of one name as their log lines show them.
@@ -206,4 +213,5 @@ class BattleSceneTest : public TempDataDirTest {
 
  private:
   std::optional<vel::Engine> engine_;
+  std::vector<std::string> loadedScenes_;
 };

@@ -142,6 +142,35 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
       {"totalGetShard", of(gm.totalGetShard)},
   };
   for (const auto& [name, o] : results) bound.emplace_back(name, o);
+  // The dungeon's offer, the soul choice and the tutorial's dialogue.
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    bound.emplace_back("equipedItemImage" + n, of(gm.equipedItemImage[i]));
+    bound.emplace_back("equipedItemGrade" + n, of(gm.equipedItemGrade[i]));
+    bound.emplace_back("equipedStat" + n, of(gm.equipedStat[i]));
+    bound.emplace_back("randomItemImage" + n, of(gm.randomItemImage[i]));
+    bound.emplace_back("randomItemGrade" + n, of(gm.randomItemGrade[i]));
+    bound.emplace_back("randomStat" + n, of(gm.randomStat[i]));
+    bound.emplace_back("randomSet" + n, of(gm.randomSet[i]));
+    if (i < 3) bound.emplace_back("randomItemType" + n, of(gm.randomItemType[i]));
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string n = std::to_string(i + 1);
+    bound.emplace_back("randomEqSoulImage" + n, of(gm.randomEqSoulImage[i]));
+    bound.emplace_back("randomEqSoulGrade" + n, of(gm.randomEqSoulGrade[i]));
+    bound.emplace_back("randomEqSoulStat" + n, of(gm.randomEqSoulStat[i]));
+  }
+  const std::pair<const char*, const vel::GameObject*> dialogue[] = {
+      {"buttonRerandomItem", of(gm.buttonRerandomItem)},
+      {"dialogName", of(gm.dialogName)},
+      {"dialogDesc", of(gm.dialogDesc)},
+      {"tutorial1Object", gm.tutorial1Object},
+      {"tutorial2Ball", gm.tutorial2Ball},
+      {"tutorial3Monster", gm.tutorial3Monster},
+      {"tutorial4Drop", gm.tutorial4Drop},
+      {"tutorialSlideHand", gm.tutorialSlideHand},
+  };
+  for (const auto& [name, o] : dialogue) bound.emplace_back(name, o);
   const std::vector<std::string> listed = BattleScene::manifest().objectNames();
   for (const auto& [name, o] : bound) {
     SCOPED_TRACE(name);
@@ -152,6 +181,8 @@ TEST_F(BattleSceneBuild, EveryReferenceOfTheControllerIsTheObjectOfItsName) {
   }
   EXPECT_EQ(gm.winPanel->parent(), gm.gameOverPanel);
   EXPECT_EQ(gm.losePanel->parent(), gm.gameOverPanel);
+  EXPECT_EQ(gm.textTutorialSwipe->gameObject().parent(), gm.tutorialSlideHand);
+  EXPECT_EQ(object("buttonRetry").parent(), gm.gameOverPanel) << "under the win and the lose panel alike";
   for (vel::SpriteRef s : {gm.abilityCardBase, gm.buttonDisabled, gm.hitSpriteDamageKill, gm.hitSpriteDamageMiss,
                            gm.hpBar100, gm.hpBar10})
     EXPECT_NE(s, nullptr);

@@ -115,10 +115,12 @@ TEST_F(BattleTimeline, ADungeonStageShowsItsProgressAndAsksForItsPlanTwoSecondsL
   EXPECT_TRUE(shown("popupDungeonProgress"));
   EXPECT_EQ(gm.dungeonProgressMoveAnimator->getInteger("tolevel"), 2);
   EXPECT_EQ(text("stageLevelText"), "2");
-  const double presented = engine().sceneTime();
-  seconds(2);
-  ASSERT_EQ(gm.placeholderCalls().count("hideStartLoadProgressDungeonPanel"), 1);
-  EXPECT_NEAR(gm.placeholderCalls().calls().back().sceneTime - presented, 2.0, 0.021);
+  frames(98);
+  EXPECT_TRUE(shown("popupDungeonProgress"));
+  EXPECT_FALSE(shown("popupSelectAbility"));
+  frames(3);
+  EXPECT_FALSE(shown("popupDungeonProgress"));
+  EXPECT_TRUE(shown("popupSelectAbility")) << "stage 2 deals cards";
 }
 
 TEST_F(BattleTimeline, MetalLabelsItsLaterLevelsWithTheLevelAndNeverTurnsToABoss) {
@@ -138,7 +140,7 @@ TEST_F(BattleTimeline, TheTutorialsLevelsAdvanceTheDialogueAndStepTwoDealsEachNe
   beginLevelChange();
   seconds(1.5);
   EXPECT_TRUE(shown("popupTutorial"));
-  EXPECT_EQ(tutorial.placeholderCalls().count("buttonDialogClick"), 1);
+  EXPECT_EQ(tutorial.chatSeq, 1) << "the dialogue went one step on (the one before it opened does nothing)";
   EXPECT_FALSE(cardsDealt()) << "no cards below step 2";
   EXPECT_EQ(text("stageLevelText"), "1-2");
 

@@ -87,14 +87,15 @@ TEST_F(StandInList, EveryItemViewHasAStandInShapedByKindColouredByGrade) {
     named.insert(std::string(path));
     EXPECT_NE(registry.find(path), nullptr) << path;
   }
-  // The world map's, its popups', the quest screen's and the status screen's pictures, each drawn as its table says.
+  // The world map's, its popups', the quest, status and info screens' pictures, each drawn as its table says.
   const struct {
     std::span<const ScreenSpritePaths::FieldSprite> table;
     std::string_view (*pathOf)(std::string_view);
   } screens[] = {{ScreenSpritePaths::worldMapSprites(), ScreenSpritePaths::worldMapSprite},
                  {ScreenSpritePaths::questSprites(), ScreenSpritePaths::questSprite},
                  {ScreenSpritePaths::statusSprites(), ScreenSpritePaths::statusSprite},
-                 {ScreenSpritePaths::popupSprites(), ScreenSpritePaths::popupSprite}};
+                 {ScreenSpritePaths::popupSprites(), ScreenSpritePaths::popupSprite},
+                 {ScreenSpritePaths::infoSprites(), ScreenSpritePaths::infoSprite}};
   for (const auto& screen : screens) {
     for (const auto& s : screen.table) {
       named.insert(std::string(s.path));

@@ -102,4 +102,45 @@ TEST_F(StatusTest, ALevelTwentyHeroBuildsLearnsResetsAndLearnsAgainForFree) {
   EXPECT_EQ(textOf("newTextHPATK"), "HP\t: 22\nATK\t: 10");
 }
 
+TEST_F(StatusTest, TheMapsStatusPointerOpensTheTutorialThatEndsAtStepFive) {
+  setPlayer([](PlayerData& p) {
+    p.exp = expForLevel(2);
+    p.remainingPoint = p.totalPoint = 1;
+  });
+  setOwned({{0, true}, {4, true}});
+  setPrefText(PrefKey::previousScreen, "stage");
+  setPrefInt(PrefKey::tutorialSeq, 3);
+  load(kWorldScene);
+  runTo(1.0);
+  ASSERT_TRUE(onScreen("buttonTutorStatus")) << "step 3 points at the status screen";
+  tap("buttonTutorStatus");
+  step();
+  ASSERT_TRUE(onStatus());
+
+  const auto finishTyping = [this] {
+    for (int i = 0; i < 500 && controller().isType; ++i) step();
+  };
+  finishTyping();
+  EXPECT_EQ(controller().chatSeq, 2);
+  EXPECT_TRUE(onScreen("popupTutorialDialog"));
+  tap("buttonDialog");
+  finishTyping();
+  EXPECT_TRUE(onScreen("popupTutorClickBuild"));
+  tap("buttonBuild");
+  for (int seq = 4; seq < 8; ++seq) {
+    finishTyping();
+    ASSERT_EQ(controller().chatSeq, seq);
+    tap("buttonDialog");
+  }
+  EXPECT_EQ(controller().chatSeq, 8);
+  EXPECT_FALSE(onScreen("popupTutorialDialog"));
+  EXPECT_EQ(prefInt(PrefKey::tutorialSeq), 5) << "the tutorial is done with the status screen";
+
+  pressBack();  // the build popup
+  pressBack();
+  ASSERT_EQ(scene().name(), kWorldScene);
+  runTo(1.0);
+  EXPECT_EQ(find("buttonTutorStatus"), nullptr) << "no pointer once the step is done";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/bool_visual.h"
 #include "engine/render/curtain_visual.h"
+#include "engine/render/page_visual.h"
 #include "tests/engine/render/ui_fixture.h"
 
 namespace {
@@ -96,6 +97,36 @@ TEST(BoolVisual, ThePictureIsDrawnWhileItsBoolHasTheWantedValue) {
   anim.setBool("isSelected", true);
   e.step();
   EXPECT_FALSE(image.enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageVisual, KeepsActiveOnlyThePageTheIntNames) {
+  vel::Engine e;
+  auto& holder = e.scene().createObject("pages");
+  auto& anim = holder.addComponent<vel::Animator>();
+  anim.setInteger("setNumber", 2);
+  auto& look = holder.addComponent<vel::PageVisual>();
+  look.parameter = "setNumber";
+  vel::GameObject* pages[3];
+  for (int n = 2; n <= 4; ++n) {
+    pages[n - 2] = &e.scene().createObject("page" + std::to_string(n), &holder);
+    look.pages.push_back({n, pages[n - 2]});
+  }
+  e.step();
+  EXPECT_EQ(look.shownNumber(), 2);
+  EXPECT_TRUE(pages[0]->activeSelf());
+  EXPECT_FALSE(pages[1]->activeSelf());
+  EXPECT_FALSE(pages[2]->activeSelf());
+  anim.setInteger("setNumber", 4);
+  e.step();
+  EXPECT_FALSE(pages[0]->activeSelf());
+  EXPECT_TRUE(pages[2]->activeSelf());
+  anim.setInteger("setNumber", 9);  // no page of that number: none shows
+  e.step();
+  for (vel::GameObject* p : pages) EXPECT_FALSE(p->activeSelf());
 }
 
 }  // namespace
