@@ -52,6 +52,12 @@ const ArmorSet* worn(int32_t shield, int32_t ball, int32_t soul1, int32_t soul2)
   return nullptr;
 }
 
+const ArmorSet* withPiece(int32_t itemId) {
+  for (const ArmorSet& s : kSets)
+    if (s.shield == itemId || s.ball == itemId || s.soulA == itemId || s.soulB == itemId) return &s;
+  return nullptr;
+}
+
 const ArmorSet* byKey(std::string_view key) {
   if (key == kBase.key) return &kBase;
   for (const ArmorSet& s : kSets)

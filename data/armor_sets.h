@@ -36,6 +36,10 @@ const ArmorSet& base();
 // nullptr when they form none; ids outside the catalogue simply match nothing.
 const ArmorSet* worn(int32_t shield, int32_t ball, int32_t soul1, int32_t soul2);
 
+// The set that has this catalogue item as its shield, its ball or either soul, or
+// nullptr (no two sets share an item).
+const ArmorSet* withPiece(int32_t itemId);
+
 // The set or base body with this key (exact, case-sensitive), or nullptr.
 const ArmorSet* byKey(std::string_view key);
 

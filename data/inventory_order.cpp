@@ -39,6 +39,11 @@ std::vector<ItemOwn> inventoryOrder(const std::vector<ItemOwn>& owned) {
 
 namespace SaveSystem {
 
-void sortItemDefault() { SaveItem(inventoryOrder(LoadItemOwn().itemOwn)); }
+void sortItemDefault() {
+  const std::vector<ItemOwn> loaded = LoadItemOwn().itemOwn;
+  const std::vector<ItemOwn> ordered = inventoryOrder(loaded);
+  // The file already holds exactly these records: writing them again changes nothing.
+  if (ordered != loaded) SaveItem(ordered);
+}
 
 }  // namespace SaveSystem

@@ -11,8 +11,9 @@ std::vector<ItemOwn> inventoryOrder(const std::vector<ItemOwn>& owned);
 
 namespace SaveSystem {
 
-// Loads "/item.wps", puts it in inventory order with ids renumbered and writes it back.
-// A file that cannot be read throws SaveFileError and is left as it was.
+// Loads "/item.wps", puts it in inventory order with ids renumbered and writes it back
+// (not when it held that list already: the same records would be written). A file that
+// cannot be read throws SaveFileError and is left as it was.
 void sortItemDefault();
 
 }  // namespace SaveSystem

@@ -64,6 +64,23 @@ constexpr FieldSprite kStatus[] = {
     // An empty slot's looks: no picture, and the frame without a grade.
     {"blank", "Sprite/Status/blank", "blank", "white", ""},
     {"itemBoxTemplateBase", "Sprite/Status/item_box_base", "frame", "#8c8c96", ""},
+    // The inventory: the cells' grade backgrounds, the type icons, the enhancement's
+    // covers (the base, the two materials, a cell that cannot be picked) and its marks.
+    {"BGGradeC", "Sprite/Status/cell_grade_1", "box", "#3ca05a", ""},
+    {"BGGradeUC", "Sprite/Status/cell_grade_2", "box", "#3c78c8", ""},
+    {"BGGradeR", "Sprite/Status/cell_grade_3", "box", "#c0503c", ""},
+    {"BGGradeSR", "Sprite/Status/cell_grade_4", "box", "#d2b43c", ""},
+    {"BGGradeUR", "Sprite/Status/cell_grade_5", "box", "#8c50b4", ""},
+    {"typeBall", "Sprite/Status/type_ball", "ball", "white", ""},
+    {"typeShield", "Sprite/Status/type_shield", "shield", "white", ""},
+    {"typeSoul", "Sprite/Status/type_soul", "soul", "white", ""},
+    {"selectedEnhance1", "Sprite/Status/cover_base", "frame", "yellow", "BASE"},
+    {"selectedEnhance2", "Sprite/Status/cover_material_1", "frame", "green", "1"},
+    {"selectedEnhance3", "Sprite/Status/cover_material_2", "frame", "green", "2"},
+    {"selectedEnhanceBase", "Sprite/Status/cover_unusable", "box", "#28283c", ""},
+    {"closeSign", "Sprite/Status/close_sign", "circle", "red", "x"},
+    {"showEnhanceNumberblank", "Sprite/Status/cover_number_blank", "box", "#28283c", ""},
+    {"showEnhanceNumber1", "Sprite/Status/cover_number_1", "frame", "yellow", "BASE"},
 };
 
 constexpr FieldSprite kQuest[] = {

@@ -51,9 +51,10 @@ std::span<const FieldSprite> questSprites();
 std::string_view questSprite(std::string_view field);
 
 // The status screen's pictures: the plus and minus buttons of the build popup, the
-// three button looks, the skill-tree buttons (normal and selected) and an empty slot's
-// looks. (Its item boxes take the grade frames above, its skill buttons the battle's
-// skill icons.)
+// three button looks, the skill-tree buttons (normal and selected), an empty slot's
+// looks, and the inventory's: the cells' grade backgrounds, the type icons and the
+// enhancement's covers and remove mark. (Its item boxes take the grade frames above,
+// its skill buttons the battle's skill icons.)
 std::span<const FieldSprite> statusSprites();
 // The path of the status-screen picture of a field; "" for a field without one.
 std::string_view statusSprite(std::string_view field);

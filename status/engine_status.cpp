@@ -11,7 +11,9 @@
 #include "data/save_files.h"
 #include "engine/core/analytics.h"
 #include "engine/core/scene.h"
+#include "status/populate_grid_item.h"
 #include "status/status_view.h"
+#include "status/touch_controller_menu_status.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ void EngineStatus::start() {
   const vel::Scene& scene = gameObject().scene();
   loadGameInfo = scene.findObjectOfType<LoadGameInfo>();
   itemMasterData = scene.findObjectOfType<ItemMasterData>();
+  populateGridItem = scene.findObjectOfType<PopulateGridItem>();
+  tms_ = scene.findObjectOfType<TouchControllerMenuStatus>();
   idEquipSoul1 = idEquipSoul2 = -1;
   EnhanceID1 = EnhanceID2 = EnhanceID3 = -1;
   skillType = "hp";

@@ -1,8 +1,9 @@
 #pragma once
 // The status screen's engine: its view state, the summary (character level, experience,
 // the four stat totals, the worn shield, ball and souls, the hero in the look of the
-// armour set in force), the armour-set popup, the build popup's stat points and the
-// skill trees with their reset. It carries out every change of the player's data; the
+// armour set in force), the armour-set popup, the build popup's stat points, the skill
+// trees with their reset, the item panel with equipping and selling, and the
+// enhancement. It carries out every change of the player's data; the
 // scene's buttons reach it through TouchControllerMenuStatus, which plays the click.
 //
 // Nothing is kept between scenes: every refresh reads the save files again. Popups are
@@ -25,7 +26,9 @@
 
 class ItemMasterData;
 class LoadGameInfo;
-class PopulateGridItem;  // the inventory grid, which comes with the inventory
+class ItemGrid;
+class PopulateGridItem;
+class TouchControllerMenuStatus;
 
 class EngineStatus : public vel::Behaviour {
  public:
@@ -132,7 +135,7 @@ class EngineStatus : public vel::Behaviour {
   vel::Text* textResetSuccessButton = nullptr;
   vel::Text* textResetSuccessTitle = nullptr;
   vel::Text* textResetSuccessDesc = nullptr;
-  PopulateGridItem* populateGridItem = nullptr;  // the inventory grid (none yet)
+  PopulateGridItem* populateGridItem = nullptr;  // the inventory grid, found at start
 
   // The armour-set popup and what it shows (checkAndViewArmorSet).
   vel::GameObject* popupUpSetView = nullptr;  // the same popup as the controller's field
@@ -141,6 +144,57 @@ class EngineStatus : public vel::Behaviour {
   vel::Image* setViewBall = nullptr;
   vel::Text* setViewArmorName = nullptr;
   vel::Text* setViewArmorEffect = nullptr;
+
+  // The item panel, equipping and selling (status/engine_status_items.cpp).
+  int32_t selectedIndex = 0;  // list position of the item the panel shows
+  vel::SpriteRef blank = nullptr;
+  vel::SpriteRef itemBoxTemplateBase = nullptr;  // the frame without a grade
+  vel::Image* previewSelectedType = nullptr;     // the item's type icon
+  vel::Image* previewSelectedArmorSet = nullptr;  // the body of the item's set
+  vel::Text* sellPriceText = nullptr;             // the sell confirmation's amount
+  int32_t sellPrice = 0;
+  vel::Image* buttonSell = nullptr;  // the panel's Sell button, as newButtonSell
+  vel::SpriteRef typeBall = nullptr;
+  vel::SpriteRef typeShield = nullptr;
+  vel::SpriteRef typeSoul = nullptr;
+  vel::Image* newButtonSell = nullptr;
+  vel::Image* newButtonEquip = nullptr;
+  vel::Image* newInfoGrade = nullptr;
+  vel::Image* newInfoItem = nullptr;
+  vel::Text* newInfoItemName = nullptr;
+  vel::Text* newInfoItemStat = nullptr;
+  vel::Text* newInfoItemSetStat = nullptr;
+  // A soul's two comparison columns when both slots are full: replacing soul 1, soul 2.
+  vel::Text* newSoul1PlusStat1 = nullptr;
+  vel::Text* newSoul1PlusStat2 = nullptr;
+  vel::Text* newSoul1PlusStat3 = nullptr;
+  vel::Text* newSoul1PlusStat4 = nullptr;
+  vel::Text* newSoul2PlusStat1 = nullptr;
+  vel::Text* newSoul2PlusStat2 = nullptr;
+  vel::Text* newSoul2PlusStat3 = nullptr;
+  vel::Text* newSoul2PlusStat4 = nullptr;
+
+  // The enhancement (status/engine_status_enhance.cpp).
+  vel::Image* buttonEnhance = nullptr;  // the popup's Enhance button
+  vel::Image* enhanceBox1 = nullptr;    // the base's slot and the two materials'
+  vel::Image* enhanceBox2 = nullptr;
+  vel::Image* enhanceBox3 = nullptr;
+  vel::Image* enhanceItem1 = nullptr;
+  vel::Image* enhanceItem2 = nullptr;
+  vel::Image* enhanceItem3 = nullptr;
+  vel::Image* closeSignItem2 = nullptr;  // the remove marks on filled material slots
+  vel::Image* closeSignItem3 = nullptr;
+  vel::Text* enhanceEffect = nullptr;    // the gain of the next level
+  vel::Text* enhanceCostText = nullptr;  // the cost, a bare number
+  vel::Text* enhanceCostConfirmationText = nullptr;
+  vel::Text* plusStatEnhance1 = nullptr;  // the three slots' levels
+  vel::Text* plusStatEnhance2 = nullptr;
+  vel::Text* plusStatEnhance3 = nullptr;
+  int32_t EnhanceCost = 0;  // the next level's price, set when the popup is prepared
+  vel::SpriteRef closeSign = nullptr;
+  vel::SpriteRef showEnhanceNumberblank = nullptr;  // covers: not usable, the base
+  vel::SpriteRef showEnhanceNumber1 = nullptr;
+  int32_t EnhanceBaseItemId = 0;  // the catalogue id a material must have
 
   // The build popup's stat points.
   int32_t addedHP = 0;  // pending points per stat (points, not stat amounts)
@@ -249,6 +303,34 @@ class EngineStatus : public vel::Behaviour {
   // Hides the item panel.
   void popupInfoWithIDClosed();
 
+  // The item panel (status/engine_status_items.cpp). Fills the panel for the item at a
+  // list position (isEquip: from an equipment slot, which also opens it); during the
+  // enhancement an unworn item is picked as a material instead. A position outside
+  // the list fills and opens nothing.
+  void newSetItemInfo(int id, bool isEquip);
+  void newSelectEquipedBall();
+  void newSelectEquipedShield();
+  void newSelectEquipedSoul1();
+  void newSelectEquipedSoul2();
+  // Equips the item at selectedIndex: a shield or a ball takes off every other worn
+  // one of its type, a soul takes a free slot. False when it is a soul and both slots
+  // are full (nothing changed); true otherwise, also when nothing could be equipped.
+  bool equipSelectedItem();
+  // Puts the unworn soul at selectedIndex in place of the worn soul of slot 1 or 2;
+  // anything else changes nothing.
+  void replaceEquipedSoul(int soul);
+  // Sells the unworn item at selectedIndex (grade "1".."5"): removed and saved first,
+  // then paid its grade's price; anything else sells nothing.
+  void sellProcessExecute();
+
+  // The enhancement (status/engine_status_enhance.cpp).
+  void setEnhanceBaseImage();
+  void removeEnhanceSelected(int offerNumber);
+  void newSetImageEnhanceNumber();
+  // Checks everything again from the save files, then charges the gold and raises the
+  // base with the two materials; with anything amiss, nothing is charged or changed.
+  void enhanceProcessExecute();
+
   // The build popup's stat points (status/engine_status_build.cpp).
   void setPopupLevelup();
   void setConditionPlusMinus();
@@ -290,6 +372,24 @@ class EngineStatus : public vel::Behaviour {
   void applyArmorSet(const std::vector<ItemOwn>& owned, bool isChange);
   vel::SpriteRef gradeFrame(std::string_view grade) const;
   void refreshHeader();
+  // The item panel's parts.
+  void compareBallOrShield(const ItemOwn& candidate, int32_t position, const std::vector<ItemOwn>& owned);
+  void compareSoul(const ItemOwn& candidate, int32_t position, const std::vector<ItemOwn>& owned);
+  StatusSummary::Stats setBonus() const { return {addedSetHP, addedSetATK, addedSetDEF, addedSetSPD}; }
+  // The set bonus with the candidate's position in a slot, the slot then put back and
+  // the set in force shown again.
+  StatusSummary::Stats trialSet(int32_t EngineStatus::*slot, int32_t position, const std::vector<ItemOwn>& owned);
+  void prepareEnhanceBase(const ItemOwn& item, int32_t position, bool fromSlot);
+  void pickMaterial(const ItemOwn& item, int32_t position);
+  void clearComparison();
+  void setRegister(std::string_view value);
+  // After a change of the owned list: the grid, the summary, the panel hidden and the
+  // register "no", the set popup when a set is in force.
+  void afterEquipChange();
+  std::vector<ItemGrid*> cells() const;
+  vel::SpriteRef typeIcon(std::string_view type) const;
+
+  TouchControllerMenuStatus* tms_ = nullptr;  // the controller, found at start
 
   StatusSummary::Stats shownTotals_;
 };

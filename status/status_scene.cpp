@@ -9,9 +9,12 @@
 #include "data/menu_header.h"
 #include "data/screen_sprite_paths.h"
 #include "engine/render/audio.h"
+#include "engine/render/grid_layout.h"
+#include "engine/render/scroll_view.h"
 #include "engine/render/rect_transform.h"
 #include "engine/render/sprite_registry.h"
 #include "status/engine_status.h"
+#include "status/populate_grid_item.h"
 #include "status/status_scene_parts.h"
 #include "status/status_view.h"
 #include "status/touch_controller_menu_status.h"
@@ -81,7 +84,11 @@ void bindSprites(E& e) {
       {"SkillHPClicked", &E::SkillHPClicked},         {"SkillATK", &E::SkillATK},
       {"SkillATKClicked", &E::SkillATKClicked},       {"SkillDEF", &E::SkillDEF},
       {"SkillDEFClicked", &E::SkillDEFClicked},       {"SkillSPD", &E::SkillSPD},
-      {"SkillSPDClicked", &E::SkillSPDClicked}};
+      {"SkillSPDClicked", &E::SkillSPDClicked},       {"blank", &E::blank},
+      {"itemBoxTemplateBase", &E::itemBoxTemplateBase}, {"typeBall", &E::typeBall},
+      {"typeShield", &E::typeShield},                 {"typeSoul", &E::typeSoul},
+      {"closeSign", &E::closeSign},                   {"showEnhanceNumberblank", &E::showEnhanceNumberblank},
+      {"showEnhanceNumber1", &E::showEnhanceNumber1}};
   for (const auto& [field, member] : own) e.*member = vel::sprites().find(ScreenSpritePaths::statusSprite(field));
   vel::SpriteRef E::*const frames[] = {&E::itemBoxTemplateGreen, &E::itemBoxTemplateBlue, &E::itemBoxTemplateRed,
                                        &E::itemBoxTemplateYellow, &E::itemBoxTemplatePurple};
@@ -101,17 +108,19 @@ struct Slot {
   vel::Image* E::*frameField;
   vel::Image* E::*iconField;
   vel::Text* E::*plusField;
+  void (E::*onTap)();
 };
 
 void buildSlots(GameObject& summary, E& e) {
   const Slot slots[] = {{"newEquipedShieldGrade", "newEquipedShield", "newTextEquipedShieldPlus",
-                         &E::newEquipedShieldGrade, &E::newEquipedShield, &E::newTextEquipedShieldPlus},
+                         &E::newEquipedShieldGrade, &E::newEquipedShield, &E::newTextEquipedShieldPlus,
+                         &E::newSelectEquipedShield},
                         {"newEquipedBallGrade", "newEquipedBall", "newTextEquipedBallPlus", &E::newEquipedBallGrade,
-                         &E::newEquipedBall, &E::newTextEquipedBallPlus},
+                         &E::newEquipedBall, &E::newTextEquipedBallPlus, &E::newSelectEquipedBall},
                         {"newEquipedSoul1Grade", "newEquipedSoul1", "newTextEquipedSoul1Plus", &E::newEquipedSoul1Grade,
-                         &E::newEquipedSoul1, &E::newTextEquipedSoul1Plus},
+                         &E::newEquipedSoul1, &E::newTextEquipedSoul1Plus, &E::newSelectEquipedSoul1},
                         {"newEquipedSoul2Grade", "newEquipedSoul2", "newTextEquipedSoul2Plus", &E::newEquipedSoul2Grade,
-                         &E::newEquipedSoul2, &E::newTextEquipedSoul2Plus}};
+                         &E::newEquipedSoul2, &E::newTextEquipedSoul2Plus, &E::newSelectEquipedSoul2}};
   const vel::SpriteRef empty = vel::sprites().find(ScreenSpritePaths::statusSprite("itemBoxTemplateBase"));
   const vel::SpriteRef blank = vel::sprites().find(ScreenSpritePaths::statusSprite("blank"));
   float x = -195;
@@ -119,7 +128,9 @@ void buildSlots(GameObject& summary, E& e) {
     auto& frame = vel::uiElement(summary, s.frame, {x, -140}, {kSlotSize, kSlotSize});
     e.*(s.frameField) = &image(frame, empty);
     // The slot takes taps: the item panel opens from it.
-    e.*(s.iconField) = &image(vel::uiElement(frame, s.icon, {0, 0}, {76, 76}), blank, Colour::white(), true);
+    auto& icon = vel::uiElement(frame, s.icon, {0, 0}, {76, 76});
+    e.*(s.iconField) = &image(icon, blank, Colour::white(), true);
+    icon.addComponent<vel::Button>().onClick.add(e, s.onTap);
     e.*(s.plusField) = &label(frame, s.plus, {28, 36}, {44, 26}, 20, Colour::white(), TextAnchor::MiddleRight);
     x += 130;
   }
@@ -188,6 +199,7 @@ void buildStatusScene(vel::Scene& scene, vel::GameObject& canvas) {
   buildSummary(canvas, e, c);
   auto& inventory = vel::uiElement(canvas, "inventoryArea", kInventoryAt, kInventorySize);
   image(inventory, nullptr, Colour::bytes(30, 34, 44), true);
+  buildInventory(inventory);
   buildNavigation(canvas, c);
   scene.instantiate(vel::findTemplate(kMenuHeaderTemplatePath), {}, 0, &canvas);
 
@@ -209,11 +221,14 @@ vel::SceneManifest statusSceneManifest() {
                            "popupTutorClickBuild", "popupTutorCheckStat", "popupTutorSkill", "flagAllocateStatPoint"})
     m.object<vel::RectTransform>(name);
   for (const char* name :
-       {"newCharArmor", "newCharBall", "newCharShield", "newEquipedShield", "newEquipedBall", "newEquipedSoul1",
-        "newEquipedSoul2", "newEquipedShieldGrade", "newEquipedBallGrade", "newEquipedSoul1Grade",
+       {"newCharArmor", "newCharBall", "newCharShield", "newEquipedShieldGrade", "newEquipedBallGrade", "newEquipedSoul1Grade",
         "newEquipedSoul2Grade", "equipedChoseBoxSoul1", "equipedChoseBoxSoul2", "equipedChoseItemSoul1",
-        "equipedChoseItemSoul2", "setViewArmor", "setViewShield", "setViewBall", "skillLearnedImage"})
+        "equipedChoseItemSoul2", "setViewArmor", "setViewShield", "setViewBall", "skillLearnedImage",
+        "newInfoItem", "newInfoGrade", "previewSelectedType", "previewSelectedArmorSet", "enhanceBox1", "enhanceBox2",
+        "enhanceBox3", "enhanceItem1", "enhanceItem2", "enhanceItem3", "closeSignItem2", "closeSignItem3"})
     m.object<vel::Image>(name);
+  m.object<vel::ScrollView, vel::RectMask>("inventoryScroll")
+      .object<vel::RectTransform, vel::GridLayout, PopulateGridItem>("gridContent");
   for (const char* name :
        {"LvUpHPMinus",     "LvUpHPPlus",      "LvUpATKMinus",       "LvUpATKPlus",          "LvUpDEFMinus",
         "LvUpDEFPlus",     "LvUpSPDMinus",    "LvUpSPDPlus",        "buttonSkillHP",        "buttonSkillATK",
@@ -221,7 +236,12 @@ vel::SceneManifest statusSceneManifest() {
         "buttonSkill4",    "buttonUnlock",    "buttonResetProcced", "buttonBuild",          "buttonSaveBuild",
         "buttonBackBuild", "buttonResetStat", "buttonResetBack",    "buttonResetSuccessOK", "buttonOKLearnSkill",
         "buttonOKSetView", "buttonDialog",    "buttonWorldMap",     "buttonQuest",          "buttonStatus",
-        "buttonShop",      "buttonInfo",      "buttonTitle"})
+        "buttonShop",      "buttonInfo",      "buttonTitle",        "newEquipedShield",     "newEquipedBall",
+        "newEquipedSoul1", "newEquipedSoul2", "newButtonEquip",     "newButtonSell",        "buttonInfoEnhance",
+        "buttonInfoBack",  "buttonChoiceSoul1", "buttonChoiceSoul2", "buttonBackReplaceSoul",
+        "buttonOKConfirmationSell", "buttonBackConfirmationSell", "buttonOKConfirmationEnhance",
+        "buttonBackConfirmationEnhance", "buttonEnhance", "buttonEnhanceBack", "buttonRemoveEnhance2",
+        "buttonRemoveEnhance3"})
     m.object<vel::Image, vel::Button>(name);
   // The labels set at creation (textPopupLearnNewSkill is skillLearnedTitle's text).
   for (const char* name : {"textButtonBuild",
@@ -296,7 +316,25 @@ vel::SceneManifest statusSceneManifest() {
                            "textPopupTotalskillPoint",
                            "texTutorClickBuild",
                            "dialogName",
-                           "dialogDesc"})
+                           "dialogDesc",
+                           "newInfoItemName",
+                           "newInfoItemStat",
+                           "newInfoItemSetStat",
+                           "newSoul1PlusStat1",
+                           "newSoul1PlusStat2",
+                           "newSoul1PlusStat3",
+                           "newSoul1PlusStat4",
+                           "newSoul2PlusStat1",
+                           "newSoul2PlusStat2",
+                           "newSoul2PlusStat3",
+                           "newSoul2PlusStat4",
+                           "sellPriceText",
+                           "enhanceEffect",
+                           "enhanceCostText",
+                           "enhanceCostConfirmationText",
+                           "plusStatEnhance1",
+                           "plusStatEnhance2",
+                           "plusStatEnhance3"})
     m.object<vel::Text>(name);
   m.tag("BGM").templatePath(std::string(kMenuHeaderTemplatePath));
   return m;

@@ -7,14 +7,14 @@
 //
 //   the summary (the hero with the set's body, ball and shield; level, experience and
 //   the totals; Build with the stat-point marker; the four equipment slots), the
-//   inventory's place, the navigation bar, the menu header; then the popups: the item
-//   panel, the enhancement popup, the soul choice and the two confirmations (hidden
-//   roots for the inventory), the build popup, the reset popup, the skill and reset
-//   success popups, the armour-set popup; the tutorial dialog and its three pointers.
+//   inventory grid, the navigation bar, the menu header; then the popups: the item
+//   panel, the enhancement popup, the soul choice and the two confirmations, the build
+//   popup, the reset popup, the skill and reset success popups, the armour-set popup;
+//   the tutorial dialog and its three pointers.
 //
 // Popups are shown and hidden by scale, each over a full-screen backdrop that takes the
-// taps (the enhancement popup's covers the summary only, so the inventory stays open
-// to taps). The four sounds are top-level objects.
+// taps (the enhancement popup's covers the summary and its equipment slots only, so
+// the inventory stays open to taps). The four sounds are top-level objects.
 #include <string_view>
 
 #include "engine/core/scene.h"

@@ -62,7 +62,10 @@ struct Popup {
 };
 Popup popup(vel::GameObject& canvas, std::string name, vel::Vec2 panelSize, vel::Vec2 at = {0, 0});
 
-// The popups, in drawing order from the bottom up (status/status_scene_popups.cpp).
+// The inventory grid inside its area (status/status_scene_inventory.cpp).
+void buildInventory(vel::GameObject& inventory);
+// The popups, in drawing order from the bottom up (status/status_scene_inventory.cpp,
+// status/status_scene_popups.cpp).
 void buildInventoryPopups(vel::GameObject& canvas, EngineStatus& e, TouchControllerMenuStatus& c);
 void buildBuildPopup(vel::GameObject& canvas, EngineStatus& e, TouchControllerMenuStatus& c);
 void buildResetAndSuccessPopups(vel::GameObject& canvas, EngineStatus& e, TouchControllerMenuStatus& c);

@@ -20,6 +20,7 @@ std::span<const TouchControllerMenuStatus::BackKeyRow> TouchControllerMenuStatus
   using C = TouchControllerMenuStatus;
   static constexpr BackKeyRow kRows[] = {
       {"no", &C::leaveByBackKey, ""},
+      {"newEnhancePopup", &C::closeEnhancePopup, "no"},
       {"popupUpConfirmationEnhance", &C::hideConfirmationEnhance, "newEnhancePopup"},
       {"popupUpConfirmationSell", &C::hideConfirmationSell, "popupInfo"},
       {"popupInfo", &C::closeItemPanel, "no"},

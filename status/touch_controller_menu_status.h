@@ -10,8 +10,12 @@
 // popup just opens). A tap on the dialog while a line types does nothing.
 //
 // Paying buttons pay once: Upgrade and Reset open their success popup in the same
-// handler, above the button, so the next tap lands on it; Reset acts at most once per
-// opening of its popup.
+// handler, above the button, so the next tap lands on it; Reset, the sale's OK and the
+// enhancement's OK act at most once per opening of their popup, and only while it is
+// shown.
+//
+// The soul choice popup takes no register value: the back key closes the item panel
+// under it, and the choice then acts only on an unworn soul still at its position.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -123,6 +127,25 @@ class TouchControllerMenuStatus : public vel::Behaviour {
   void openPopUpSetView();
   void closePopUpSetView();
 
+  // The item panel, equipping and selling (status/touch_controller_menu_status_items.cpp).
+  void popupInfoClosed();  // the panel's Back: hidden, register "no"
+  void equipItem();        // Equip; the soul choice when both soul slots are full
+  void chooseEquipedSoul1();
+  void chooseEquipedSoul2();
+  void closePopupChoiceSoul();
+  void openPopupSellItem();  // nothing for a worn item
+  void closePopupSellItem();
+  void popupConfirmSellOK();
+
+  // The enhancement.
+  void newOpenEnhance();  // opens the popup for the panel's item, or closes it
+  void newCloseEnhance();
+  void removeEnhanceSelected2();
+  void removeEnhanceSelected3();
+  void enhanceExecuteCheck();  // the confirmation, when the enhancement can be made
+  void popupConfirmEnhanceOK();
+  void popupConfirmEnhanceBack();
+
  private:
   void backKey();
   void leaveByBackKey();
@@ -130,6 +153,8 @@ class TouchControllerMenuStatus : public vel::Behaviour {
   void hideConfirmationSell();
   void closeItemPanel();
   void hideBuildPopup();
+  void closeEnhancePopup();  // newCloseEnhance without the click (the back key)
+  void chooseEquipedSoul(int soul);
   void navigate(std::string_view scene);
   void playClick();
   void clickAndShow(vel::GameObject* popupObject, bool shown);
@@ -137,5 +162,7 @@ class TouchControllerMenuStatus : public vel::Behaviour {
   void movePoint(int32_t EngineStatus::*pending, bool add);
 
   vel::RoutineHandle typing_;
-  bool resetDone_ = false;  // the reset popup's Reset has acted since it opened
+  bool resetDone_ = false;    // the reset popup's Reset has acted since it opened
+  bool sellDone_ = false;     // the sale's OK has acted since its confirmation opened
+  bool enhanceDone_ = false;  // the enhancement's OK likewise
 };

@@ -134,4 +134,11 @@ TEST(ArmorSetTable, WornSetFromFourPieces) {
   }
 }
 
+TEST(ArmorSetTable, EveryPieceFindsItsOwnSetAndOtherItemsNone) {
+  for (const auto& set : ArmorSetTable::sets())
+    for (int32_t piece : {set.shield, set.ball, set.soulA, set.soulB})
+      EXPECT_EQ(ArmorSetTable::withPiece(piece), &set) << set.key << " " << piece;
+  for (int32_t other : {0, 4, 1, 135, -1}) EXPECT_EQ(ArmorSetTable::withPiece(other), nullptr) << other;
+}
+
 }  // namespace

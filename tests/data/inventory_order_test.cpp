@@ -157,4 +157,32 @@ TEST_F(SortItemDefaultTest, DamagedFileIsLeftAsItWas) {
   EXPECT_EQ(after->bytes, garbage);
 }
 
+TEST_F(SortItemDefaultTest, OnlyAListOutOfOrderIsWrittenAgain) {
+  struct Unhook {
+    ~Unhook() { vel::setWriteFaultHook(nullptr); }
+  } unhook;
+  const std::vector<ItemOwn> unsorted = {entry("soul3", "soul", "3", false, 9, 0, 0),
+                                         entry("ball1", "ball", "1", true, 4, 0, 1)};
+  SaveSystem::SaveItem(unsorted);
+  // Writing the owned list fails from here on: a write that is tried throws.
+  vel::setWriteFaultHook([](const std::filesystem::path& path, vel::WriteStep) { return path.filename() == "item.wps"; });
+  EXPECT_THROW(SaveSystem::sortItemDefault(), SaveFileError) << "an unsorted list is written";
+  vel::setWriteFaultHook(nullptr);
+  SaveSystem::sortItemDefault();
+  const std::vector<ItemOwn> sorted = SaveSystem::LoadItemOwn().itemOwn;
+  ASSERT_EQ(names(sorted), (std::vector<std::string>{"ball1", "soul3"}));
+
+  vel::setWriteFaultHook([](const std::filesystem::path& path, vel::WriteStep) { return path.filename() == "item.wps"; });
+  EXPECT_NO_THROW(SaveSystem::sortItemDefault()) << "the same records are not written again";
+  vel::setWriteFaultHook(nullptr);
+  EXPECT_EQ(SaveSystem::LoadItemOwn().itemOwn, sorted);
+
+  // In order, but with ids that are not the positions: written, renumbered.
+  std::vector<ItemOwn> misnumbered = sorted;
+  misnumbered[1].id = 7;
+  SaveSystem::SaveItem(misnumbered);
+  SaveSystem::sortItemDefault();
+  expectIdsArePositions(SaveSystem::LoadItemOwn().itemOwn);
+}
+
 }  // namespace

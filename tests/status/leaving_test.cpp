@@ -31,6 +31,7 @@ TEST_F(StatusTest, TheBackKeyClosesThePopupTheRegisterNames) {
     const char* after;
   };
   const Row rows[] = {
+      {"newEnhancePopup", "newEnhancePopup", "no"},
       {"popupUpConfirmationEnhance", "popupUpConfirmationEnhance", "newEnhancePopup"},
       {"popupUpConfirmationSell", "popupUpConfirmationSell", "popupInfo"},
       {"popupInfo", "popupInfo", "no"},

@@ -19,6 +19,7 @@
 #include "data/save_files.h"
 #include "engine/render/sprite_registry.h"
 #include "status/engine_status.h"
+#include "status/item_grid.h"
 #include "status/status_scene.h"
 #include "status/touch_controller_menu_status.h"
 #include "tests/support/scene_fixture.h"
@@ -93,6 +94,44 @@ class StatusTest : public scenetest::SceneTest {
   const std::string& textOf(std::string_view name) { return component<vel::Text>(name).text; }
   vel::SpriteRef spriteOf(std::string_view name) { return component<vel::Image>(name).sprite; }
   float scaleOf(std::string_view name) { return object(name).transform().localScale().x; }
+
+  static std::vector<ItemOwn> owned() { return SaveSystem::LoadItemOwn().itemOwn; }
+
+  // The inventory grid's cells, in grid order.
+  std::vector<ItemGrid*> cells() { return scene().findObjectsOfType<ItemGrid>(); }
+  // The catalogue ids the cells show, in grid order.
+  std::vector<int32_t> cellItems() {
+    std::vector<int32_t> ids;
+    for (ItemGrid* c : cells()) ids.push_back(c->itemId);
+    return ids;
+  }
+  // The first cell of a catalogue id; throws when none.
+  ItemGrid& cellOf(int32_t itemId) {
+    for (ItemGrid* c : cells())
+      if (c->itemId == itemId) return *c;
+    throw std::logic_error("no cell of item " + std::to_string(itemId));
+  }
+  // A cell's level label (its first text).
+  static const std::string& labelOf(ItemGrid& cell) {
+    return cell.gameObject().getComponentsInChildren<vel::Text>(true).front()->text;
+  }
+  static vel::Vec2 centreOf(vel::GameObject& o) {
+    return o.getComponent<vel::RectTransform>()->canvasRect().centre();
+  }
+  using SceneTest::centreOf;
+  void tapCell(ItemGrid& cell) { tapAt(centreOf(cell.gameObject())); }
+  void tapInfo(ItemGrid& cell) { tapAt(centreOf(*cell.infoBox->findChild("buttonInfo"))); }
+  // The item panel through the grid: the cell of a catalogue id, then INFO.
+  void openPanelOf(int32_t itemId) {
+    ItemGrid& cell = cellOf(itemId);
+    tapCell(cell);
+    tapInfo(cell);
+  }
+  // Equipping through the grid: cell, INFO, Equip.
+  void equipThroughGrid(int32_t itemId) {
+    openPanelOf(itemId);
+    tap("newButtonEquip");
+  }
 
   static vel::SpriteRef icon(int32_t itemId) {
     return vel::sprites().find(*ItemSpritePaths::itemSpritePath(itemId, "icon"));
