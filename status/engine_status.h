@@ -386,6 +386,7 @@ class EngineStatus : public vel::Behaviour {
   // After a change of the owned list: the grid, the summary, the panel hidden and the
   // register "no", the set popup when a set is in force.
   void afterEquipChange();
+  void saveWornChange(const std::vector<ItemOwn>& owned);
   std::vector<ItemGrid*> cells() const;
   vel::SpriteRef typeIcon(std::string_view type) const;
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/armor_sets.h"
+#include "data/inventory_order.h"
 #include "data/item_master_data.h"
 #include "data/player_changes.h"
 #include "data/save_files.h"
@@ -154,6 +155,11 @@ void EngineStatus::newSelectEquipedShield() { newSetItemInfo(idEquipShield, true
 void EngineStatus::newSelectEquipedSoul1() { newSetItemInfo(idEquipSoul1, true); }
 void EngineStatus::newSelectEquipedSoul2() { newSetItemInfo(idEquipSoul2, true); }
 
+// A change of what is worn is saved in inventory order, as the grid's rebuild would put it
+// at once: the file ends the same, written once instead of twice. The slot positions are
+// found again by the summary's refresh.
+void EngineStatus::saveWornChange(const std::vector<ItemOwn>& owned) { SaveSystem::SaveItem(inventoryOrder(owned)); }
+
 void EngineStatus::afterEquipChange() {
   if (populateGridItem) populateGridItem->Populate();
   newSetStatusInfo();
@@ -187,7 +193,7 @@ bool EngineStatus::equipSelectedItem() {
   } else {
     return true;  // no slot takes it
   }
-  SaveSystem::SaveItem(owned);
+  saveWornChange(owned);
   afterEquipChange();
   return true;
 }
@@ -202,7 +208,7 @@ void EngineStatus::replaceEquipedSoul(int soul) {
   if (!worn || worn->type != "soul" || !worn->isEquip) return;
   owned[static_cast<std::size_t>(selectedIndex)].isEquip = true;
   owned[static_cast<std::size_t>(slot)].isEquip = false;
-  SaveSystem::SaveItem(owned);
+  saveWornChange(owned);
   afterEquipChange();
 }
 
