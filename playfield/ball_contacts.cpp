@@ -3,6 +3,7 @@
 // trigger zones (the bottom, the dash pads).
 #include "data/saturating.h"
 #include "engine/physics/collider.h"
+#include "playfield/ball_pause.h"
 #include "playfield/ball_script.h"
 #include "playfield/ball_skills.h"
 #include "playfield/brick_script.h"
@@ -22,15 +23,7 @@ bool takesOnePerHit(const std::string& id) {
 }  // namespace
 
 void BallScript::onCollisionEnter(const vel::Collision& contact) {
-  const float y = transform().position().y;
-  Ygap = Yprevious - y;
-  Yprevious = y;
-  if (Ygap < 0) {
-    Ygap = -Ygap;
-    Ydirection = "up";
-  } else {
-    Ydirection = "down";
-  }
+  trackContactHeight(transform().position().y, Yprevious, Ygap, Ydirection);
 
   BattleLink* battle = link();
   if (!battle) return;

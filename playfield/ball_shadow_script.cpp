@@ -82,15 +82,7 @@ void BallShadowScript::returnFromPause() {
 }
 
 void BallShadowScript::onCollisionEnter(const vel::Collision& contact) {
-  const float y = transform().position().y;
-  Ygap = Yprevious - y;
-  Yprevious = y;
-  if (Ygap < 0) {
-    Ygap = -Ygap;
-    Ydirection = "up";
-  } else {
-    Ydirection = "down";
-  }
+  trackContactHeight(transform().position().y, Yprevious, Ygap, Ydirection);
 
   BattleLink* battle = link();
   if (!battle) return;

@@ -87,12 +87,6 @@ void bindSprites(C& c) {
   for (const auto& [field, member] : fields) c.*member = infoSprite(field);
 }
 
-vel::AudioSource& sound(GameObject& owner, std::string name, std::string clip) {
-  auto& s = owner.scene().createObject(std::move(name), &owner).addComponent<vel::AudioSource>();
-  s.clip = std::move(clip);
-  return s;
-}
-
 void buildMainMenu(GameObject& canvas, C& c) {
   auto& menu = vel::uiFill(canvas, "menuSelection");
   c.menuSelection = &menu;
@@ -293,8 +287,8 @@ void buildInfoScene(vel::Scene& scene, vel::GameObject& canvas) {
   auto& root = scene.createObject("TouchControllerMenuInfo");
   auto& c = root.addComponent<C>();
   scene.createObject("TouchSwap").addComponent<TouchSwap>();
-  c.audioSetMaterial = &sound(root, "audioSetMaterial", "setMaterial");
-  c.audioFuseSuccess = &sound(root, "audioFuseSuccess", "fuseSuccess");
+  c.audioSetMaterial = &vel::soundObject(root, "audioSetMaterial", "setMaterial");
+  c.audioFuseSuccess = &vel::soundObject(root, "audioFuseSuccess", "fuseSuccess");
   bindSprites(c);
 
   image(vel::uiFill(canvas, "Background"), nullptr, Colour::bytes(18, 20, 28), true);

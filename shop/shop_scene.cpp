@@ -163,13 +163,6 @@ void buildNavigation(GameObject& canvas, C& c) {
   c.popupTutorialGoToStatus = &hint;
 }
 
-vel::AudioSource& sound(GameObject& owner, std::string name, std::string clip, bool loop = false) {
-  auto& s = owner.scene().createObject(std::move(name), &owner).addComponent<vel::AudioSource>();
-  s.clip = std::move(clip);
-  s.loop = loop;
-  return s;
-}
-
 void bindSprites(EngineShop& shop, EngineShopInfo& info) {
   const std::pair<std::string_view, vel::SpriteRef EngineShop::*> shopFields[] = {
       {"bgItemGreen", &EngineShop::bgItemGreen},   {"bgItemBlue", &EngineShop::bgItemBlue},
@@ -208,12 +201,12 @@ void buildShopScene(vel::Scene& scene, vel::GameObject& canvas) {
   auto& shop = shopObject.addComponent<EngineShop>();
   auto& timers = scene.createObject("ChestFreeDraw").addComponent<ChestFreeDraw>();
   auto& info = scene.createObject("EngineShopInfo").addComponent<EngineShopInfo>();
-  c.menuMusic = &sound(root, "menuMusic", "menuMusic", true);
-  c.soundTyping = &sound(root, "soundTyping", "typing", true);
-  c.audioGetItem = &sound(root, "audioGetItem", "getReward");
-  c.audioClick = &sound(root, "audioClick", "clickButton");
-  shop.chestOpenSound = &sound(shopObject, "chestOpenSound", "chestOpen");
-  shop.getRewardSound = &sound(shopObject, "getRewardSound", "getReward");
+  c.menuMusic = &vel::soundObject(root, "menuMusic", "menuMusic", true);
+  c.soundTyping = &vel::soundObject(root, "soundTyping", "typing", true);
+  c.audioGetItem = &vel::soundObject(root, "audioGetItem", "getReward");
+  c.audioClick = &vel::soundObject(root, "audioClick", "clickButton");
+  shop.chestOpenSound = &vel::soundObject(shopObject, "chestOpenSound", "chestOpen");
+  shop.getRewardSound = &vel::soundObject(shopObject, "getRewardSound", "getReward");
   bindSprites(shop, info);
   buildBackdrop(scene, shop);
 

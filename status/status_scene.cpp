@@ -67,13 +67,6 @@ constexpr Vec2 kInventorySize{530, 350};
 constexpr float kStatTabWidth = 64;
 constexpr float kSlotSize = 100;
 
-vel::AudioSource& sound(vel::Scene& scene, std::string name, std::string clip, bool loop = false) {
-  auto& s = scene.createObject(std::move(name)).addComponent<vel::AudioSource>();
-  s.clip = std::move(clip);
-  s.loop = loop;
-  return s;
-}
-
 // The engine's pictures: the status screen's own, the grade frames and the skill icons.
 void bindSprites(E& e) {
   const std::pair<std::string_view, vel::SpriteRef E::*> own[] = {
@@ -190,10 +183,10 @@ void buildStatusScene(vel::Scene& scene, vel::GameObject& canvas) {
   vel::Scene::Batch batch(scene);
   auto& e = scene.createObject("EngineStatus").addComponent<E>();
   auto& c = scene.createObject("TouchControllerMenuStatus").addComponent<C>();
-  c.soundClick = &sound(scene, "soundClick", "clickButton");
-  c.soundTyping = &sound(scene, "soundTyping", "typing", true);
-  e.enhanceSuccessAudio = &sound(scene, "enhanceSuccessAudio", "enhanceSuccess");
-  e.sellSuccessAudio = &sound(scene, "sellSuccessAudio", "sellSuccess");
+  c.soundClick = &vel::soundObject(scene, "soundClick", "clickButton");
+  c.soundTyping = &vel::soundObject(scene, "soundTyping", "typing", true);
+  e.enhanceSuccessAudio = &vel::soundObject(scene, "enhanceSuccessAudio", "enhanceSuccess");
+  e.sellSuccessAudio = &vel::soundObject(scene, "sellSuccessAudio", "sellSuccess");
   bindSprites(e);
 
   buildSummary(canvas, e, c);

@@ -44,13 +44,6 @@ vel::Text& button(GameObject& parent, std::string name, Vec2 offset, Vec2 size, 
   return vel::uiLabel(o, 26, Colour::white());
 }
 
-vel::AudioSource& sound(GameObject& cover, std::string name, std::string clip, bool loop) {
-  auto& s = cover.scene().createObject(std::move(name), &cover).addComponent<vel::AudioSource>();
-  s.clip = std::move(clip);
-  s.loop = loop;
-  return s;
-}
-
 // A figure of the dialogue: hidden until its animator's "isShow" is set. It fades in
 // and out by the same stand-in as the curtain, closed (shown) while "isShow" is set.
 vel::Animator& figure(GameObject& panel, std::string name, Vec2 offset, Vec2 size, std::string_view path) {
@@ -159,11 +152,11 @@ void buildCoverScene(vel::Scene& scene, vel::GameObject& canvas) {
   vel::Scene::Batch batch(scene);
   auto& root = scene.createObject("EngineCover");
   auto& c = root.addComponent<EngineCover>();
-  c.audioGetItem = &sound(root, "audioGetItem", "getItem", false);
-  c.audioWrongCode = &sound(root, "audioWrongCode", "wrongCode", false);
-  c.audioMusicBattle = &sound(root, "audioMusicBattle", "battleMusic", true);
-  c.soundTyping = &sound(root, "soundTyping", "typing", true);
-  c.soundClickButton = &sound(root, "soundClickButton", "clickButton", false);
+  c.audioGetItem = &vel::soundObject(root, "audioGetItem", "getItem", false);
+  c.audioWrongCode = &vel::soundObject(root, "audioWrongCode", "wrongCode", false);
+  c.audioMusicBattle = &vel::soundObject(root, "audioMusicBattle", "battleMusic", true);
+  c.soundTyping = &vel::soundObject(root, "soundTyping", "typing", true);
+  c.soundClickButton = &vel::soundObject(root, "soundClickButton", "clickButton", false);
   const std::pair<std::string_view, vel::SpriteRef EngineCover::*> gradeFields[] = {
       {"gradeGreen", &EngineCover::gradeGreen}, {"gradeBlue", &EngineCover::gradeBlue},
       {"gradeRed", &EngineCover::gradeRed},     {"gradeYellow", &EngineCover::gradeYellow},

@@ -227,12 +227,6 @@ void buildRewardPopup(GameObject& canvas, C& c) {
   c.popUpGetReward = &popup;
 }
 
-vel::AudioSource& sound(GameObject& owner, std::string name, std::string clip) {
-  auto& s = owner.scene().createObject(std::move(name), &owner).addComponent<vel::AudioSource>();
-  s.clip = std::move(clip);
-  return s;
-}
-
 void bindSprites(C& c) {
   const std::pair<std::string_view, vel::SpriteRef C::*> fields[] = {
       {"buttonDisable", &C::buttonDisable}, {"buttonEnable", &C::buttonEnable}, {"typeBall", &C::typeBall},
@@ -246,8 +240,8 @@ void buildQuestScene(vel::Scene& scene, vel::GameObject& canvas) {
   vel::Scene::Batch batch(scene);
   auto& root = scene.createObject("TouchControllerTask");
   auto& c = root.addComponent<C>();
-  c.getRewardAudio = &sound(root, "getRewardAudio", "getReward");
-  c.clickButton = &sound(root, "clickButton", "clickButton");
+  c.getRewardAudio = &vel::soundObject(root, "getRewardAudio", "getReward");
+  c.clickButton = &vel::soundObject(root, "clickButton", "clickButton");
   bindSprites(c);
 
   image(vel::uiFill(canvas, "Background"), nullptr, Colour::bytes(18, 20, 28), true);

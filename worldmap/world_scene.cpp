@@ -65,13 +65,6 @@ vel::SpriteRef mapSprite(std::string_view field) {
   return vel::sprites().find(ScreenSpritePaths::worldMapSprite(field));
 }
 
-vel::AudioSource& sound(GameObject& owner, std::string name, std::string clip, bool loop = false) {
-  auto& s = owner.scene().createObject(std::move(name), &owner).addComponent<vel::AudioSource>();
-  s.clip = std::move(clip);
-  s.loop = loop;
-  return s;
-}
-
 void bindSprites(C& c, EngineStage& painter) {
   const std::pair<std::string_view, vel::SpriteRef C::*> controller[] = {
       {"buttonDisable", &C::buttonDisable}, {"buttonEnable", &C::buttonEnable},
@@ -271,10 +264,10 @@ void buildWorldScene(vel::Scene& scene, vel::GameObject& canvas) {
   auto& select = scene.createObject("TouchControllerMenuStageSelect").addComponent<Select>();
   auto& painter = scene.createObject("EngineStage").addComponent<EngineStage>();
   c.canvas = &canvas;
-  c.getRewardAudio = &sound(root, "getRewardAudio", "getReward");
-  c.audioWrongCode = &sound(root, "audioWrongCode", "wrongCode");
-  c.audioClickButton = &sound(root, "audioClickButton", "clickButton");
-  c.menuMusic = &sound(root, "menuMusic", "menuMusic", true);
+  c.getRewardAudio = &vel::soundObject(root, "getRewardAudio", "getReward");
+  c.audioWrongCode = &vel::soundObject(root, "audioWrongCode", "wrongCode");
+  c.audioClickButton = &vel::soundObject(root, "audioClickButton", "clickButton");
+  c.menuMusic = &vel::soundObject(root, "menuMusic", "menuMusic", true);
   bindSprites(c, painter);
   bindPopupTemplates(c);
 

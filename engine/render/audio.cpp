@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 
 namespace vel {
 
@@ -92,6 +93,17 @@ void AudioSource::setVolume(float v) {
 
 void AudioSource::awake() {
   if (playOnAwake) play();
+}
+
+AudioSource& soundObject(Scene& scene, std::string name, std::string clip, bool loop, GameObject* parent) {
+  auto& s = scene.createObject(std::move(name), parent).addComponent<AudioSource>();
+  s.clip = std::move(clip);
+  s.loop = loop;
+  return s;
+}
+
+AudioSource& soundObject(GameObject& parent, std::string name, std::string clip, bool loop) {
+  return soundObject(parent.scene(), std::move(name), std::move(clip), loop, &parent);
 }
 
 }  // namespace vel

@@ -117,4 +117,10 @@ class AudioSource : public Behaviour {
   std::shared_ptr<AudioBackend> playedOn_;
 };
 
+// A new object of that name holding one audio source with its clip, under `parent` (or
+// at the top of the scene).
+AudioSource& soundObject(Scene& scene, std::string name, std::string clip, bool loop = false,
+                         GameObject* parent = nullptr);
+AudioSource& soundObject(GameObject& parent, std::string name, std::string clip, bool loop = false);
+
 }  // namespace vel
