@@ -7,6 +7,7 @@
 #include "data/armor_sets.h"
 #include "data/item_catalog.h"
 #include "data/item_master_data.h"
+#include "data/menu_bar.h"
 #include "data/menu_header.h"
 #include "data/screen_sprite_paths.h"
 #include "engine/render/animator.h"
@@ -251,13 +252,9 @@ void buildPetPanel(GameObject& canvas, C& c) {
 void buildNavigation(GameObject& canvas, C& c) {
   auto& bar = vel::uiElement(canvas, "navigationBar", {0, -430}, {vel::kScreenWidth, 100});
   image(bar, nullptr, Colour::bytes(24, 28, 38), true);
-  const std::tuple<std::string_view, std::string_view, void (C::*)()> buttons[] = {
-      {"buttonWorldMap", "Map", &C::toQuest},   {"buttonQuest", "Quest", &C::toTaskReward},
-      {"buttonStatus", "Status", &C::toStatus}, {"buttonShop", "Shop", &C::toShop},
-      {"buttonInfo", "Info", &C::toInfo},       {"buttonTitle", "Title", &C::toExitCover}};
   float x = -222.5f;
-  for (const auto& [name, caption, onClick] : buttons) {
-    button(bar, std::string(name), {x, 0}, {84, 76}, kBlue, c, onClick, caption);
+  for (const MenuBarButton<C>& b : menuBarButtons<C>()) {
+    button(bar, std::string(b.name), {x, 0}, {84, 76}, kBlue, c, b.onClick, b.caption);
     x += 89;
   }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/item_master_data.h"
+#include "data/menu_bar.h"
 #include "data/menu_header.h"
 #include "data/screen_sprite_paths.h"
 #include "engine/render/animator.h"
@@ -141,16 +142,12 @@ void buildList(GameObject& canvas, C& c, EngineShop& shop, ChestFreeDraw& timers
 void buildNavigation(GameObject& canvas, C& c) {
   auto& bar = vel::uiElement(canvas, "navigationBar", {0, 0}, {kWidth, kNavigationBarHeight}, {0, 0});
   image(bar, nullptr, Colour::bytes(24, 28, 38), true);
-  const std::tuple<std::string_view, std::string_view, void (C::*)()> buttons[] = {
-      {"buttonWorldMap", "Map", &C::toQuest},  {"buttonQuest", "Quest", &C::toTaskReward},
-      {"buttonStatus", "Status", &C::toStatus}, {"buttonShop", "Shop", &C::toShop},
-      {"buttonInfo", "Info", &C::toInfo},       {"buttonTitle", "Title", &C::toExitCover}};
   float x = 6;
-  for (const auto& [name, text, onClick] : buttons) {
-    auto& b = vel::uiElement(bar, std::string(name), {x, 12}, {82, 76}, {0, 0});
+  for (const MenuBarButton<C>& m : menuBarButtons<C>()) {
+    auto& b = vel::uiElement(bar, std::string(m.name), {x, 12}, {82, 76}, {0, 0});
     image(b, nullptr, Colour::bytes(60, 90, 150), true);
-    b.addComponent<vel::Button>().onClick.add(c, onClick);
-    vel::uiLabel(b, 18, Colour::white()).text = std::string(text);
+    b.addComponent<vel::Button>().onClick.add(c, m.onClick);
+    vel::uiLabel(b, 18, Colour::white()).text = std::string(m.caption);
     x += 89;
   }
   // The go-to-status hint over the status button; it takes no taps.

@@ -6,12 +6,13 @@
 
 #include "data/battle_sprite_paths.h"
 #include "data/item_master_data.h"
+#include "data/menu_bar.h"
 #include "data/menu_header.h"
 #include "data/screen_sprite_paths.h"
 #include "engine/render/audio.h"
 #include "engine/render/grid_layout.h"
-#include "engine/render/scroll_view.h"
 #include "engine/render/rect_transform.h"
+#include "engine/render/scroll_view.h"
 #include "engine/render/sprite_registry.h"
 #include "status/engine_status.h"
 #include "status/populate_grid_item.h"
@@ -164,15 +165,11 @@ void buildSummary(GameObject& canvas, E& e, C& c) {
 void buildNavigation(GameObject& canvas, C& c) {
   auto& bar = vel::uiElement(canvas, "navigationBar", {0, -430}, {vel::kScreenWidth, 100});
   image(bar, nullptr, Colour::bytes(24, 28, 38), true);
-  const std::tuple<std::string_view, std::string_view, void (C::*)()> buttons[] = {
-      {"buttonWorldMap", "Map", &C::toQuest},   {"buttonQuest", "Quest", &C::toTaskReward},
-      {"buttonStatus", "Status", &C::toStatus}, {"buttonShop", "Shop", &C::toShop},
-      {"buttonInfo", "Info", &C::toInfo},       {"buttonTitle", "Title", &C::toExitCover}};
   float x = -222.5f;
-  for (const auto& [name, caption, onClick] : buttons) {
-    vel::uiLabel(button(bar, std::string(name), {x, 0}, {84, 76}, Colour::bytes(60, 90, 150), c, onClick).object, 20,
+  for (const MenuBarButton<C>& b : menuBarButtons<C>()) {
+    vel::uiLabel(button(bar, std::string(b.name), {x, 0}, {84, 76}, Colour::bytes(60, 90, 150), c, b.onClick).object, 20,
                  Colour::white())
-        .text = std::string(caption);
+        .text = std::string(b.caption);
     x += 89;
   }
 }

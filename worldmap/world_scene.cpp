@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/item_master_data.h"
+#include "data/menu_bar.h"
 #include "data/menu_header.h"
 #include "data/screen_sprite_paths.h"
 #include "engine/render/animator.h"
@@ -192,13 +193,9 @@ void buildTopBar(GameObject& canvas, C& c) {
 void buildNavigation(GameObject& canvas, C& c) {
   auto& bar = placed(canvas, "navigationBar", {0, 0, vel::kScreenWidth, geo::kNavigationBarHeight});
   image(bar, nullptr, Colour::bytes(24, 28, 38), true);
-  const std::tuple<std::string_view, std::string_view, void (C::*)()> buttons[] = {
-      {"buttonWorldMap", "Map", &C::toQuest},   {"buttonQuest", "Quest", &C::toTaskReward},
-      {"buttonStatus", "Status", &C::toStatus}, {"buttonShop", "Shop", &C::toShop},
-      {"buttonInfo", "Info", &C::toInfo},       {"buttonTitle", "Title", &C::toExitCover}};
   float x = 6;
-  for (const auto& [name, label, onClick] : buttons) {
-    button(bar, std::string(name), {x, 12, 84, 76}, label, Colour::bytes(60, 90, 150), c, onClick);
+  for (const MenuBarButton<C>& b : menuBarButtons<C>()) {
+    button(bar, std::string(b.name), {x, 12, 84, 76}, b.caption, Colour::bytes(60, 90, 150), c, b.onClick);
     x += 89;
   }
 }
