@@ -3,6 +3,7 @@
 // frame later gives another. A stretch of each kind of battle keeps the sanitizer build fast.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <variant>
 
 #include "tests/app/battle_run_fixture.h"
@@ -24,6 +25,8 @@ struct Case {
   const char* name;
   RunSetup setup;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class BattleDeterminism : public ::testing::TestWithParam<Case> {};
 
