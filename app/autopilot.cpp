@@ -13,7 +13,11 @@
 #include "engine/render/input.h"
 #include "engine/render/rect_transform.h"
 #include "engine/render/ui_events.h"
+#include "engine/physics/vector_helpers.h"
 #include "playfield/battle_content.h"
+#include "playfield/brick_script.h"
+#include "playfield/monster_script.h"
+#include "playfield/shield_script.h"
 
 namespace app {
 namespace {
@@ -41,11 +45,31 @@ bool insideChoicePopup(const vel::GameObject& o) {
 
 // Buttons that spend a rewarded video: taken now and then, not every time.
 bool paysByVideo(std::string_view name) {
-  return name.find("Redraw") != std::string_view::npos || name.find("ReSelect") != std::string_view::npos ||
+  return name.find("Redraw") != std::string_view::npos || name.find("Rerandom") != std::string_view::npos ||
          name.find("Free") != std::string_view::npos;
 }
 
 float signedDegrees(float rot) { return rot > 180 ? rot - 360 : rot; }
+
+// What is left to break: the hit points of the bricks and monsters still standing.
+std::int64_t standingHitPoints(const vel::Scene& scene) {
+  std::int64_t sum = 0;
+  for (const playfield::BrickScript* b : scene.findObjectsOfType<playfield::BrickScript>())
+    if (b->gameObject().activeInHierarchy()) sum += b->hitsToBreak;
+  for (const playfield::MonsterScript* m : scene.findObjectsOfType<playfield::MonsterScript>())
+    if (m->hp >= 1 && m->gameObject().activeInHierarchy()) sum += m->hp;
+  return sum;
+}
+
+// Where the bricks and monsters still standing are.
+std::vector<vel::Vec2> targetsOf(const vel::Scene& scene) {
+  std::vector<vel::Vec2> out;
+  for (const playfield::BrickScript* b : scene.findObjectsOfType<playfield::BrickScript>())
+    if (b->gameObject().activeInHierarchy()) out.push_back(b->transform().position().xy());
+  for (const playfield::MonsterScript* m : scene.findObjectsOfType<playfield::MonsterScript>())
+    if (m->hp >= 1 && m->gameObject().activeInHierarchy()) out.push_back(m->transform().position().xy());
+  return out;
+}
 
 // x where a ball at `p` moving with `v` (downwards) reaches height `y`, reflected between
 // the walls at `left` and `right`.
@@ -96,15 +120,15 @@ void Autopilot::decide() {
   GameManager* gm = engine_.scene().findObjectOfType<GameManager>();
   if (!gm) return;
   if (gm->gameOver && gm->gameOverPanel && gm->gameOverPanel->activeInHierarchy()) {
-    release();
-    finished_ = true;
+    atResults(*gm);
     return;
   }
+  resultsSeen_ = false;
   if (tapPopupButton(*gm)) {
     unanswered_ = 0;
     return;
   }
-  // Half a minute out of play with nothing to tap: a popup or a step still to be built.
+  // Half a minute out of play with nothing to tap: a popup without an answer.
   if (!gm->gameEnable && !gm->gameOver) {
     if (++unanswered_ >= kBlockedFrames) {
       release();
@@ -115,6 +139,51 @@ void Autopilot::decide() {
     unanswered_ = 0;
   }
   play(*gm);
+}
+
+// At the results: the level-up and ads popups first, then perhaps the revive (after a
+// loss, once) or the doubled reward (after a win) through a video, waiting for its grant,
+// then the run stops.
+void Autopilot::atResults(GameManager& gm) {
+  if (holding_) {
+    release();
+    return;
+  }
+  if (tapPopupButton(gm)) return;
+  if (!resultsSeen_) {
+    resultsSeen_ = true;
+    offer_ = nullptr;
+    const bool lost = gm.losePanel && gm.losePanel->activeInHierarchy();
+    if (lost && !triedRevive_) {
+      triedRevive_ = true;
+      if (gm.buttonRevive && draws_.range(0, 4) != 0) offer_ = &gm.buttonRevive->gameObject();
+    } else if (!lost && !triedDoubleReward_) {
+      triedDoubleReward_ = true;
+      if (gm.buttonDoubleReward && draws_.range(0, 2) == 0) offer_ = &gm.buttonDoubleReward->gameObject();
+    }
+    videoWait_ = offer_ ? kVideoWaitFrames : 0;
+  }
+  // The chosen button once it can be pressed, then its video: the grant revives the
+  // battle (play goes on) or pays the reward.
+  if (offer_ && tap(*offer_)) {
+    offer_ = nullptr;
+    return;
+  }
+  if (videoWait_ > 0 && !gm.isDoubleReward) {
+    --videoWait_;
+    return;
+  }
+  finished_ = true;
+}
+
+bool Autopilot::tap(const vel::GameObject& button) {
+  auto* ui = engine_.findService<vel::UiEvents>();
+  if (!ui || !button.activeInHierarchy()) return false;
+  const vel::Vec2 at = vel::placementOf(button).canvasRect().centre();
+  if (vel::UiEvents::handlerObject(ui->raycast(at), vel::UiEvents::Kind::Press) != &button) return false;
+  engine_.service<vel::Input>().touchDown(0, at);
+  tapUpAt_ = at;
+  return true;
 }
 
 bool Autopilot::tapPopupButton(GameManager&) {
@@ -152,6 +221,7 @@ void Autopilot::play(GameManager& gm) {
   auto screenX = [&](float worldX) { return camera->worldToScreenPoint({worldX, g.paddleY, 0}).x; };
 
   if (!ball->inPlay) {
+    sinceProgress_ = 0;
     // Resting: hold the finger somewhere along the paddle's way and lift it on the aim.
     // Never straight up: a ball thrown or bounced exactly vertically meets only flat faces
     // and may go up and down one empty column for ever.
@@ -173,22 +243,66 @@ void Autopilot::play(GameManager& gm) {
     return;
   }
 
+  // A ball that has hit nothing for long keeps one path: let it fall and throw anew, as
+  // a player would (it costs the fall's damage).
+  if (engine_.frameCount() % kProgressLookFrames == 0) {
+    const std::int64_t standing = standingHitPoints(engine_.scene());
+    if (standing != standing_) {
+      standing_ = standing;
+      sinceProgress_ = 0;
+    } else {
+      sinceProgress_ += kProgressLookFrames;
+    }
+  }
+  if (sinceProgress_ >= kLetFallFrames) {
+    const vel::Vec3 bp = ball->transform().position();
+    const vel::Vec2 bv = ball->rb ? ball->rb->velocity() : vel::Vec2{};
+    const float falls = meetingX({bp.x, bp.y}, bv, g.paddleY, g.wallMainLeft.right() + g.ballRadius,
+                                 g.wallMainRight.left() - g.ballRadius);
+    const float away = falls > 0 ? paddle->leftScreenEdge : paddle->rightScreenEdge;
+    const vel::Vec2 at{screenX(away), kTouchY};
+    if (!holding_) press(at);
+    else if (std::fabs(at.x - heldAt_.x) > 0.5f) {
+      engine_.service<vel::Input>().touchMove(0, at);
+      heldAt_ = at;
+    }
+    return;
+  }
+
   if (++sinceLook_ < reaction_) return;
   sinceLook_ = 0;
   const vel::Vec3 p = ball->transform().position();
   const vel::Vec2 v = ball->rb ? ball->rb->velocity() : vel::Vec2{};
-  if (v.y < 0 && lastVy_ >= 0) {  // a new descent: a new error and reaction
-    trackError_ = draws_.rangeFloat(-0.3f, 0.3f);
-    // A ball coming (almost) straight down is met with a corner of the shield, which
-    // sends it off at an angle, as a player would.
-    if (std::fabs(v.x) < 0.1f * std::fabs(v.y))
-      trackError_ = (draws_.range(0, 2) == 0 ? -1.0f : 1.0f) * (g.shieldSize.x / 2 + g.ballRadius * 0.5f);
-    reaction_ = draws_.range(1, 6);
-  }
-  lastVy_ = v.y;
   const float meetY = g.paddleY + g.shieldSize.y / 2 + g.ballRadius;
   const float left = g.wallMainLeft.right() + g.ballRadius;
   const float right = g.wallMainRight.left() - g.ballRadius;
+  if (v.y < 0 && lastVy_ >= 0) {  // a new descent: a new error and reaction
+    trackError_ = draws_.rangeFloat(-0.3f, 0.3f);
+    // Now and then it aims at something still standing, as a player after the last
+    // bricks would: it meets the ball off the shield's middle by the turn that sends it
+    // there.
+    const playfield::ShieldScript* shield = engine_.scene().findObjectOfType<playfield::ShieldScript>();
+    if (shield && shield->maxBounceAngle > 0 && draws_.range(0, 2) == 0) {
+      const std::vector<vel::Vec2> targets = targetsOf(engine_.scene());
+      if (!targets.empty()) {
+        const vel::Vec2 target = targets[static_cast<std::size_t>(draws_.range(0, static_cast<int>(targets.size())))];
+        const float meetX = meetingX({p.x, p.y}, v, meetY, left, right);
+        const float leaves = vel::signedAngle({0, 1}, {v.x, -v.y});
+        const float wanted = vel::signedAngle({0, 1}, {target.x - meetX, target.y - meetY}) + draws_.rangeFloat(-4, 4);
+        const float halfWidth = g.shieldSize.x / 2;
+        trackError_ = std::clamp((wanted - leaves) / shield->maxBounceAngle * halfWidth, -halfWidth, halfWidth);
+      }
+    }
+    // A ball coming (almost) straight down is met off the shield's middle, somewhere
+    // towards a corner, which sends it off at an angle, as a player would; never the same
+    // point each time, or a ball sent down the same line again (a dash pad) would keep
+    // one path for ever.
+    if (std::fabs(v.x) < 0.1f * std::fabs(v.y))
+      trackError_ = (draws_.range(0, 2) == 0 ? -1.0f : 1.0f) *
+                    draws_.rangeFloat(g.shieldSize.x / 5, g.shieldSize.x / 2 + g.ballRadius * 0.5f);
+    reaction_ = draws_.range(1, 6);
+  }
+  lastVy_ = v.y;
   const float x = std::clamp(meetingX({p.x, p.y}, v, meetY, left, right) + trackError_, paddle->leftScreenEdge,
                              paddle->rightScreenEdge);
   const vel::Vec2 at{screenX(x), kTouchY};

@@ -16,10 +16,10 @@ namespace {
 constexpr std::string_view kWeekdayDungeons[] = {"blaze", "bolt", "gaia", "leviathan"};
 
 // The hero that plays a world stage: the first-run hero on the first stages, the middle
-// one through the first three locations, the strong one beyond.
+// one through the first two locations, the strong one beyond.
 std::string_view worldHero(std::string_view location, std::int32_t stage) {
   if (location == "grassland" && stage <= 3) return "new";
-  if (location == "grassland" || location == "forest" || location == "river") return "mid";
+  if (location == "grassland" || location == "forest") return "mid";
   return "strong";
 }
 
@@ -151,10 +151,18 @@ SoakSummary runSoak(const std::vector<SoakBattle>& plan, std::uint64_t firstSeed
   for (std::uint64_t s = 0; s < seeds; ++s) {
     const std::uint64_t seed = firstSeed + s;
     for (std::size_t i = 0; i < plan.size(); ++i) {
-      if (stop && *stop) break;
-      const SoakBattleResult r = runSoakBattle(plan[i], seed, soakMonth(seed, i));
-      summary.add(plan[i], r);
-      if (out) out("seed " + std::to_string(seed) + " " + std::string(plan[i].hero) + " " + (r.error.empty() ? r.run.line() : "error: " + r.error));
+      // A lost battle is played again, as a player would, with another of the
+      // autopilot's streams, so that its later levels are reached too.
+      for (std::uint64_t attempt = 0; attempt < kSoakAttempts; ++attempt) {
+        if (stop && *stop) break;
+        const std::uint64_t battleSeed = seed + attempt * kRetrySeedStep;
+        const SoakBattleResult r = runSoakBattle(plan[i], battleSeed, soakMonth(seed, i));
+        summary.add(plan[i], r);
+        if (out)
+          out("seed " + std::to_string(battleSeed) + " " + std::string(plan[i].hero) + " " +
+              (r.error.empty() ? r.run.line() : "error: " + r.error));
+        if (!r.error.empty() || r.run.result != "loss") break;
+      }
     }
   }
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

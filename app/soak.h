@@ -52,8 +52,14 @@ struct SoakSummary {
   std::string text(long peakKilobytes) const;
 };
 
+// A lost battle is played up to this many times in all, the next time with the seed
+// this much further on.
+inline constexpr std::uint64_t kSoakAttempts = 3;
+inline constexpr std::uint64_t kRetrySeedStep = 1000003;
+
 // Runs `plan` for `seeds` seeds from `firstSeed`, printing a line per battle to `out`
-// (may be null). `stop` is polled between battles.
+// (may be null); a lost battle is played again (kSoakAttempts). `stop` is polled
+// between battles.
 SoakSummary runSoak(const std::vector<SoakBattle>& plan, std::uint64_t firstSeed, std::uint64_t seeds,
                     const std::function<void(const std::string&)>& out, const volatile int* stop = nullptr);
 

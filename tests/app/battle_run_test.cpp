@@ -36,12 +36,9 @@ TEST_P(BattleDeterminism, OneSeedAndInputOneHashAndAnyChangeAnother) {
   ASSERT_FALSE(first.breach) << first.breach->describe();
   ASSERT_TRUE(first.recording);
   EXPECT_EQ(first.location, setup.location);
-  // The tutorial dialogue and the dungeon offer are still placeholders: there the battle
-  // waits before its first draw, and the autopilot stops, blocked.
-  const bool blocked = first.result == "blocked";
-  if (!blocked) {
-    EXPECT_EQ(first.frames, kFrames);
-  }
+  EXPECT_EQ(first.result, "unfinished") << "played on for the whole stretch";
+  EXPECT_EQ(first.frames, kFrames);
+  ASSERT_FALSE(first.recording->events.empty()) << "the autopilot played by touches";
 
   const app::RunResult again = runOnce(setup, autopilotSpec(11));
   EXPECT_EQ(again.hash, first.hash);
@@ -50,24 +47,16 @@ TEST_P(BattleDeterminism, OneSeedAndInputOneHashAndAnyChangeAnother) {
   EXPECT_EQ(replayed.hash, first.hash);
   EXPECT_EQ(replayed.frames, first.frames);
 
-  if (!blocked) {
-    EXPECT_NE(runOnce(setup, autopilotSpec(12)).hash, first.hash);
-  }
+  EXPECT_NE(runOnce(setup, autopilotSpec(12)).hash, first.hash);
 
-  // One touch a frame later. (The tutorial dialogue and the dungeon offer have no buttons
-  // yet: there the autopilot waits without a touch, and a tap of our own moves instead.)
+  // One touch a frame later.
   vel::InputScript moved = *first.recording;
-  if (moved.events.empty())
-    moved.events = {{100, vel::TouchDownEvent{0, {270, 300}}}, {101, vel::TouchUpEvent{0, {270, 300}}}};
-  const vel::InputScript tapped = moved;
   for (vel::ScriptedEvent& e : moved.events)
     if (std::holds_alternative<vel::TouchUpEvent>(e.event)) {
       e.frame += 1;
       break;
     }
-  const std::uint64_t movedHash = replayOnce(moved, first.frames).hash;
-  EXPECT_NE(movedHash, first.hash);
-  EXPECT_NE(movedHash, replayOnce(tapped, first.frames).hash);
+  EXPECT_NE(replayOnce(moved, first.frames).hash, first.hash);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,17 +18,10 @@ class SoakSample : public ::testing::TestWithParam<app::SoakBattle> {};
 
 TEST_P(SoakSample, PlaysToTheResultsWithNoBreach) {
   const app::SoakBattle& b = GetParam();
-  // In a month with no season; the full soak (VELLICOR_SOAK=1 scripts/test) mixes in the
-  // seasonal months.
+  // In a month with no season; the full soak (in scripts/test) mixes in the seasonal months.
   const app::SoakBattleResult r = app::runSoakBattle(b, 1, 6);
   ASSERT_TRUE(r.error.empty()) << r.error;
   ASSERT_FALSE(r.run.breach) << r.run.breach->describe();
-  // The tutorial dialogue and the dungeon offer are still to be built: the autopilot stops
-  // there, blocked, rather than waiting out the frame limit.
-  if (r.run.result == "blocked") {
-    EXPECT_NE(r.run.blockedAt.find("still a placeholder"), std::string::npos) << r.run.blockedAt;
-    return;
-  }
   EXPECT_TRUE(r.run.result == "win" || r.run.result == "loss") << r.run.line();
   EXPECT_TRUE(r.layouts.count(playfield::LevelTables::layoutPath(b.location, b.stage, 0))) << r.run.line();
   const bool world = playfield::LevelTables::layoutRow(b.location)->kind == playfield::LevelTables::LayoutKind::World;
