@@ -13,6 +13,7 @@
 #include "app/fatal_message.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/run_command.h"
 #include "app/scenes.h"
 #include "app/stand_ins.h"
 #include "app/window.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
   if (opts.help) {
     std::fputs(app::usageText().c_str(), stdout);
     return 0;
+  }
+  if (opts.battleRun()) {
+    catchStopSignals();
+    return opts.soak ? app::runSoakCommand(opts, &g_stop) : app::runBattleCommand(opts, &g_stop);
   }
   const std::vector<std::string_view> scenes = app::sceneNames();
   const std::string first = opts.scene.empty() ? std::string(app::defaultScene()) : opts.scene;

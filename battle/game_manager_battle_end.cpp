@@ -14,6 +14,7 @@
 #include "data/saturating.h"
 #include "data/save_files.h"
 #include "engine/base/clock.h"
+#include "engine/base/event_log.h"
 #include "engine/core/analytics.h"
 #include "engine/render/rect_transform.h"
 
@@ -45,6 +46,7 @@ void GameManager::proceedBattleEnded() {
     vel::analytics().event("tutorial", {{"step", std::string("6")}});
   }
   countWin();
+  vel::logEvent("win", {gameLocation, gameStage, gameLevel});
   sendBattleEvent("win", setSaveStageProgress());
 }
 
@@ -89,6 +91,7 @@ void GameManager::GameOver() {
   b.abilityGold = abilityGold;
   b.level = level;
   const Payout::Result r = Payout::pay(b);
+  vel::logEvent("payout", {r.paid.exp, r.paid.gold, r.paid.gem});
   earnedExp = r.base.exp;
   earnedGold = r.base.gold;
   earnedGem = r.base.gem;

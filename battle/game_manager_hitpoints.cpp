@@ -5,6 +5,7 @@
 #include "battle/game_manager.h"
 #include "battle/hit_points.h"
 #include "battle/skill_icons.h"
+#include "engine/base/event_log.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr float kShakeWide = 0.3f;
 void GameManager::UpdateLives(int32_t changeInLives) {
   const HitPoints::State state{gameEnable, isHeal, gameOver, hp, maxhp, skillRevive, isInvincible};
   const HitPoints::Outcome out = HitPoints::change(state, changeInLives, skills_.skillHP4);
+  vel::logEvent("lives", {changeInLives, out.ignored ? hp : out.hp, out.ignored, out.lost});
   if (out.ignored) return;
   if (out.skillIcon) respawnSkillIcon(*out.skillIcon);
   hp = out.hp;
@@ -29,6 +31,7 @@ void GameManager::UpdateLives(int32_t changeInLives) {
     showPanel(winPanel, false);
     showPanel(losePanel, true);
     playSource(audioBattleLOSE);
+    vel::logEvent("loss", {gameLocation, gameStage, gameLevel});
     GameOver();
     gameEnable = false;
     sendBattleEvent("lose", 0);

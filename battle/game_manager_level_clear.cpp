@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/game_manager.h"
+#include "engine/base/event_log.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void GameManager::dungeonStageChange(StageChangeBy by) {
   processLoadLevel = true;
   gameStage += 1;
   gameLevel = 1;
+  vel::logEvent("stage", {gameLocation, gameStage});
   setAllBallinPlay();
   if (by == StageChangeBy::Boss) gameEnable = false;
   destroyStageLevel();

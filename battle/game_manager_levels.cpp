@@ -6,6 +6,7 @@
 #include "battle/game_manager.h"
 #include "data/pref_keys.h"
 #include "engine/base/clock.h"
+#include "engine/base/event_log.h"
 #include "engine/render/sprite_renderer.h"
 #include "playfield/level_tables.h"
 
@@ -25,6 +26,7 @@ void GameManager::GenerateLevelNew() {
   notePhaseChange();
   destroyStageLevel();
   ++currentLevelIndex;
+  vel::logEvent("level", {gameLocation, gameStage, currentLevelIndex});
   buildLayout(currentLevelIndex);
   setRareMonsterAndChest();
   numberOfBricks = scene().countWithTag("brick");

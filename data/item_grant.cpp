@@ -4,6 +4,7 @@
 
 #include "data/item_catalog.h"
 #include "data/save_files.h"
+#include "engine/base/event_log.h"
 
 ItemOwn ownedItemFrom(const Item& item, int32_t id) {
   return ItemOwn{.id = id,
@@ -51,6 +52,7 @@ vel::Status grantItems(std::span<const int32_t> itemIds) {
   std::vector<ItemOwn> owned = LoadItemOwn().itemOwn;
   if (vel::Status st = appendCatalogItems(owned, itemIds); !st.ok()) return st;
   SaveItem(owned);
+  for (int32_t id : itemIds) vel::logEvent("grant", {id});
   return vel::Status::success();
 }
 

@@ -7,6 +7,7 @@
 #include "data/pref_keys.h"
 #include "data/record_streams.h"
 #include "engine/base/clock.h"
+#include "engine/base/event_log.h"
 #include "engine/base/files.h"
 #include "engine/base/prefs.h"
 #include "engine/nrbf/reader.h"
@@ -103,6 +104,7 @@ ConsumeData LoadConsume() { return loadOrCreate<ConsumeData>(); }
 void writeRecordFile(std::string_view name, const vel::nrbf::Graph& graph) {
   fs::path path = pathOf(name, Kind::WriteFailed);
   std::string bytes = vel::nrbf::writeNrbf(graph);
+  if (vel::eventLogActive()) vel::logEvent("save", {name, vel::EventLog::hashBytes(bytes)});
   if (vel::Status s = vel::writeFileAtomic(path, bytes); !s) fail(Kind::WriteFailed, name, s.error().message);
 }
 

@@ -25,9 +25,14 @@ bool takesOnePerHit(const std::string& id) {
 void BallScript::onCollisionEnter(const vel::Collision& contact) {
   trackContactHeight(transform().position().y, Yprevious, Ygap, Ydirection);
 
+  const vel::GameObject& other = contact.other();
+  const bool sideShield = other.compareTag("leftShield") || other.compareTag("rightShield");
+  if (!other.compareTag("wallMainLeft") && !other.compareTag("wallMainRight") && !other.compareTag("wallMainUpper")) {
+    sentByPad_ = 0;
+    if (!sideShield) pushedBySideShield_ = false;
+  }
   BattleLink* battle = link();
   if (!battle) return;
-  const vel::GameObject& other = contact.other();
   if (other.compareTag("brick")) {
     if (auto* brick = other.getComponent<BrickScript>()) brickHit(*brick, *battle);
   } else if (other.compareTag("monster") || other.compareTag("monsterRare")) {
@@ -39,10 +44,13 @@ void BallScript::onCollisionEnter(const vel::Collision& contact) {
     battle->playBounceBrick();
   } else if (other.compareTag("wallMainUpper")) {
     battle->playBounceBrick();
-  } else if (other.compareTag("leftShield") || other.compareTag("rightShield")) {
+  } else if (sideShield) {
     if (!inPlay) return;
     battle->playBounceBrick();
-    if (rb) rb->addForce({0, kSideShieldPush});
+    // Pushed up once until it meets something besides the frame: pushed every time, a
+    // ball could go round from one side shield to the other along the walls for ever.
+    if (rb && !pushedBySideShield_) rb->addForce({0, kSideShieldPush});
+    pushedBySideShield_ = true;
     bounceChain(*battle);
   } else if (other.compareTag("paddle")) {
     if (!inPlay) return;
@@ -120,6 +128,8 @@ void BallScript::onTriggerEnter(vel::Collider& other) {
 }
 
 void BallScript::lostAtBottom(BattleLink& battle) {
+  sentByPad_ = 0;
+  pushedBySideShield_ = false;
   if (rb) rb->setVelocity({0, 0});
   inPlay = false;
   battle.UpdateLives(saturate32(-static_cast<int64_t>(battle.battle().stageDamage)));
@@ -138,6 +148,8 @@ void BallScript::lostAtBottom(BattleLink& battle) {
 }
 
 void BallScript::dash(const vel::GameObject& pad, float direction, BattleLink& battle) {
+  if (pad.id() == sentByPad_) return;
+  sentByPad_ = pad.id();
   battle.playGetItemSoul();
   if (rb) {
     rb->setVelocity({0, 0});

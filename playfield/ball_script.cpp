@@ -78,6 +78,8 @@ void BallScript::update() {
 }
 
 void BallScript::restOnPaddle(BattleLink& battle) {
+  sentByPad_ = 0;
+  pushedBySideShield_ = false;
   if (!paddle) return;
   vel::Vec3 at = paddle->transform().position();
   if (battle.battle().isShadow) at.x -= kShadowRestOffset;

@@ -124,6 +124,13 @@ class BallScript : public vel::Behaviour {
   vel::ComponentRef<PaddleScript> paddle_;
   vel::ComponentRef<AbilityLaser> laser_;
   bool laserPending_ = false;
+  // The dash pad that last sent the ball, while it has met nothing but the frame's walls
+  // since: that pad lets it through, so a ball sent straight up and back down from the
+  // upper wall does not bounce between the two for ever.
+  std::uint64_t sentByPad_ = 0;
+  // A side shield has pushed the ball up since it last met a brick, a monster, the
+  // shield or the paddle.
+  bool pushedBySideShield_ = false;
 };
 
 }  // namespace playfield

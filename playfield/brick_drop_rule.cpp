@@ -6,6 +6,7 @@
 #include "data/player_changes.h"
 #include "data/pref_keys.h"
 #include "data/saturating.h"
+#include "engine/base/event_log.h"
 #include "engine/core/scene.h"
 #include "engine/render/animator.h"
 #include "engine/render/particles.h"
@@ -119,6 +120,7 @@ bool destroyAndDrop(BrickScript& brick, BrickDestroyer who, const BrickDropTempl
   if (brick.destroyed()) return false;
   const Variant variant = variantOf(who);
   const std::string& id = brick.brickID;
+  vel::logEvent("brickDeath", {brick.gameObject().id(), id});
   if (brick.isChest()) {
     chestLoot(brick, t, battle);
   } else if (variant.eventRules && brick.hasHpBar()) {

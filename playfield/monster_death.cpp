@@ -7,6 +7,7 @@
 #include "data/player_changes.h"
 #include "data/pref_keys.h"
 #include "data/save_files.h"
+#include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
@@ -39,6 +40,7 @@ void MonsterScript::die(BossParts::DeathCause cause) {
   BattleLink* link = battle();
   if (died_ || link == nullptr) return;
   died_ = true;
+  vel::logEvent("monsterDeath", {gameObject().id(), monsterID});
   link->playDestroyMonster();
   chanceDropSoul();
   setParticleColor();

@@ -200,9 +200,12 @@ class LayoutMaker {
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < g_.gridColumns; ++c)
         if (pattern(c, r, rows) && occ_.free({c, r, 1, 1})) cells.push_back({c, r});
-    // Enough to play with, few enough for the hit budget: 18 to 40 bricks.
-    while (cells.size() > 40) cells.erase(cells.begin() + rng_.range(0, static_cast<int>(cells.size())));
-    for (int r = rows; cells.size() < 18 && r < 10; ++r)
+    // Enough to play with, few enough for the hit budget: 18 to 40 bricks; a dungeon's
+    // levels are played twenty in a run, so they hold 14 to 26.
+    const bool dungeon = lv_.row.kind == LevelTables::LayoutKind::Dungeon;
+    const std::size_t most = dungeon ? 26 : 40, least = dungeon ? 14 : 18;
+    while (cells.size() > most) cells.erase(cells.begin() + rng_.range(0, static_cast<int>(cells.size())));
+    for (int r = rows; cells.size() < least && r < 10; ++r)
       for (int c = 0; c < g_.gridColumns; ++c)
         if (occ_.free({c, r, 1, 1})) cells.push_back({c, r});
     const bool gems = !theme_.gemBricks.empty() && n_ > 3;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/base/event_log.h"
+
 namespace {
 
 using B = BattleAdTarget;
@@ -92,7 +94,9 @@ bool grantAdReward(AdGrantTargets& targets, const vel::Scene& scene, const AdRew
 
 bool dispatchAdReward(AdGrantTargets& targets, const vel::Scene& scene, std::string_view category) {
   const AdRewardRow* row = findAdReward(category);
-  return row && grantAdReward(targets, scene, *row);
+  const bool granted = row && grantAdReward(targets, scene, *row);
+  vel::logEvent("adGrant", {category, granted});
+  return granted;
 }
 
 void adTargetMusic(AdGrantTargets& targets, const vel::Scene& scene, const AdRewardRow& row, bool start) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 
@@ -289,6 +290,7 @@ void AdSimulation::Impl::schedule(int network, bool interstitial, const Steps& s
 
 void AdSimulation::Impl::scheduleLoad(int network, bool interstitial, bool ok, std::weak_ptr<SimRewardedAd> r,
                                       std::weak_ptr<SimInterstitialAd> i) {
+  vel::logEvent("adShow", {network, interstitial});
   pending.push_back(
       Pending{engine.frameCount(), nextSeq++, network, interstitial, ok ? AdEvent::Loaded : AdEvent::LoadFailed, r, i});
 }

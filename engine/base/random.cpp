@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include "engine/base/event_log.h"
+
 namespace vel {
 
 namespace {
@@ -51,7 +53,9 @@ int Random::range(int minInclusive, int maxExclusive) {
     }
   }
   const int64_t offset = static_cast<int64_t>(m >> 64);
-  return static_cast<int>(static_cast<int64_t>(minInclusive) + offset);
+  const int result = static_cast<int>(static_cast<int64_t>(minInclusive) + offset);
+  if (eventLogActive() && this == &gameRandom()) logEvent("draw", {minInclusive, maxExclusive, result});
+  return result;
 }
 
 float Random::rangeFloat(float minInclusive, float maxInclusive) {
@@ -59,13 +63,17 @@ float Random::rangeFloat(float minInclusive, float maxInclusive) {
   // 24 random bits scaled by 1 / (2^24 - 1): 0 and 1 are both reachable.
   constexpr uint64_t kTop = (1ull << 24) - 1;
   const uint64_t k = next() >> 40;
-  if (k == kTop) return maxInclusive;
+  if (k == kTop) {
+    if (eventLogActive() && this == &gameRandom()) logEvent("drawf", {minInclusive, maxInclusive, maxInclusive});
+    return maxInclusive;
+  }
   const double u = static_cast<double>(k) / static_cast<double>(kTop);
   const double lo = minInclusive;
   const double hi = maxInclusive;
   float r = static_cast<float>(lo + (hi - lo) * u);
   if (r < minInclusive) r = minInclusive;
   if (r > maxInclusive) r = maxInclusive;
+  if (eventLogActive() && this == &gameRandom()) logEvent("drawf", {minInclusive, maxInclusive, r});
   return r;
 }
 

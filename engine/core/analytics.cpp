@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 
@@ -31,6 +32,7 @@ Analytics::Analytics(Engine& engine) : engine_(engine) {}
 void Analytics::event(std::string_view name, AnalyticsValues values) {
   const AnalyticsEvent e{std::string(name), std::move(values), engine_.frameCount()};
   logInfo("analytics: " + describe(e));
+  if (eventLogActive()) logEvent("analytics", {describe(e)});
   // A listener may come or go while we call: those removed meanwhile are not called.
   const auto listeners = listeners_;
   for (const auto& [id, fn] : listeners) {

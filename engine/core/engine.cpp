@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/base/event_log.h"
 #include "engine/base/log.h"
 
 namespace vel {
@@ -300,6 +301,7 @@ void Engine::runDue() {
 
 void Engine::step() {
   ++frame_;
+  if (EventLog* log = activeEventLog()) log->setFrame(frame_);
   runHooks(FramePhase::Input);
   runHooks(FramePhase::Physics);
   runHooks(FramePhase::Contacts);
@@ -333,6 +335,7 @@ void Engine::switchScene(const std::string& name) {
     if (p.kind == Pending::Kind::Destroy && !scene_.byId(p.objectId)) p.cancelled = true;
   scene_.name_ = name;
   sceneStartFrame_ = frame_;
+  logEvent("scene", {name});
   const SceneEntry entry = it->second;
   scene_.beginBuild();
   try {

@@ -5,6 +5,7 @@
 
 #include <box2d/b2_distance.h>
 
+#include "engine/base/event_log.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box2d_units.h"
 #include "engine/physics/collider.h"
@@ -312,6 +313,7 @@ void PhysicsWorld::deliverReports() {
     }
   };
   for (const CollisionRecord& r : collisions) {
+    if (eventLogActive() && scene.byId(r.idA) && scene.byId(r.idB)) logEvent("collision", {r.idA, r.idB});
     eachSide(r, [&](Teller& teller, Collider* own, Collider* other) {
       Collision c;
       c.gameObject = &other->gameObject();
@@ -327,6 +329,7 @@ void PhysicsWorld::deliverReports() {
     });
   }
   for (const TriggerRecord& r : triggers) {
+    if (eventLogActive() && scene.byId(r.idA) && scene.byId(r.idB)) logEvent("trigger", {r.idA, r.idB});
     eachSide(r, [&](Teller& teller, Collider*, Collider* other) {
       teller.tell("onTriggerEnter", [&](Behaviour& b) { b.onTriggerEnter(*other); });
     });

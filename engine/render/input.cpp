@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/event_log.h"
+
 #include "engine/core/engine.h"
 
 namespace vel {
@@ -23,13 +25,34 @@ Input::Input(Engine& engine) : engine_(engine) {
 
 Input::~Input() { engine_.removeFrameHook(hook_); }
 
-void Input::push(InputEvent e) { queue_.push_back(std::move(e)); }
+namespace {
+void logInput(const InputEvent& e) {
+  if (const auto* d = std::get_if<TouchDownEvent>(&e)) logEvent("down", {d->id, d->position.x, d->position.y});
+  else if (const auto* m = std::get_if<TouchMoveEvent>(&e)) logEvent("move", {m->id, m->position.x, m->position.y});
+  else if (const auto* u = std::get_if<TouchUpEvent>(&e)) logEvent("up", {u->id, u->position.x, u->position.y});
+  else if (const auto* c = std::get_if<TouchCancelEvent>(&e)) logEvent("cancel", {c->id});
+  else if (const auto* kd = std::get_if<KeyDownEvent>(&e)) logEvent("keyDown", {kd->key});
+  else if (const auto* ku = std::get_if<KeyUpEvent>(&e)) logEvent("keyUp", {ku->key});
+  else if (const auto* t = std::get_if<TextEvent>(&e)) logEvent("text", {t->utf8});
+  else if (const auto* w = std::get_if<WheelEvent>(&e)) logEvent("wheel", {w->position.x, w->position.y, w->delta});
+}
+}  // namespace
+
+void Input::push(InputEvent e) {
+  if (observer_) observer_(e);
+  queue_.push_back(std::move(e));
+}
 
 namespace {
 bool finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 }  // namespace
 
 void Input::beginFrame() {
+  if (feeder_) {
+    feeding_ = true;
+    feeder_();
+    feeding_ = false;
+  }
   // Touches that ended last frame leave; the others start the frame at rest.
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return finished(t.phase); }),
                  touches_.end());
@@ -103,6 +126,7 @@ void Input::beginFrame() {
       wheels_.push_back(*w);
     }
     if (defer) break;
+    if (eventLogActive()) logInput(ev);  // as the frame takes it
     queue_.pop_front();
   }
 

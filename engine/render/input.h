@@ -18,6 +18,7 @@
 // The button "Jump" is the key "space"; the device's back key is "escape".
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -95,6 +96,14 @@ class Input {
   // Builds the next snapshot from the waiting events (the frame hook calls it).
   void beginFrame();
 
+  // A recorder hears every event as it is pushed; a feeder runs at the start of each
+  // snapshot, before the waiting events are taken, and may push the frame's events
+  // (a replay). Empty functions remove them.
+  void setObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
+  void setFeeder(std::function<void()> feeder) { feeder_ = std::move(feeder); }
+  // True while the feeder runs: what it pushes belongs to the frame now starting.
+  bool feeding() const { return feeding_; }
+
  private:
   std::string_view keyOf(std::string_view button) const;
 
@@ -106,6 +115,9 @@ class Input {
   std::string typed_;
   std::vector<WheelEvent> wheels_;
   std::map<std::string, std::string, std::less<>> buttons_{{"Jump", "space"}};
+  std::function<void(const InputEvent&)> observer_;
+  std::function<void()> feeder_;
+  bool feeding_ = false;
 };
 
 }  // namespace vel

@@ -480,4 +480,37 @@ TEST_F(ExecutableTest, ANewsletterPageThatIsNoWebAddressStopsTheGameAtStart) {
       << r.err;
 }
 
+// Battle runs through the executable: the flags' exit statuses, one line per battle, the
+// same line from two processes, and a recording that replays to its hash.
+TEST_F(ExecutableTest, BattleRunFlagsExitTwoOnUsageErrorsAndOneOnABadScript) {
+  EXPECT_EQ(run("--battle moon:1 --autopilot --headless").status, 2);
+  EXPECT_EQ(run("--replay r.vin --battle forest:1 --headless").status, 2);
+  EXPECT_EQ(run("--replay " + (root_ / "missing.vin").string() + " --headless").status, 2);
+  EXPECT_EQ(run("--battle forest:1 --scene WorldScene --headless").status, 2);
+  writeAll(root_ / "bad.vin", "vellicor-input 1\nseed x\n");
+  const Run bad = run("--replay " + (root_ / "bad.vin").string() + " --headless");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("bad.vin:2: want \"seed N\""), std::string::npos) << bad.err;
+  // A player's saves are never replaced by a preset.
+  ASSERT_EQ(run("--headless --frames 5 --scene BattleScene --data-dir " + data().string()).status, 0);
+  const std::string player = readAll(data() / "player.wps");
+  EXPECT_EQ(run("--battle forest:1 --hero strong --headless --frames 5 --data-dir " + data().string()).status, 2);
+  EXPECT_EQ(readAll(data() / "player.wps"), player);
+}
+
+TEST_F(ExecutableTest, AnAutopilotRunIsOneLineTheSameInTwoProcessesAndItsRecordingReplays) {
+  const std::string args = "--battle grassland:2 --autopilot --headless --seed 6 --frames 1500 ";
+  const Run a = run(args + "--record " + (root_ / "a.vin").string());
+  const Run b = run(args + "--event-log " + (root_ / "b.log").string());
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(a.out.rfind("grassland 2 unfinished 0 stars 1500 frames hash ", 0), 0u) << a.out;
+  EXPECT_EQ(count(a.out, "\n"), 1u);
+  EXPECT_NE(readAll(root_ / "b.log").find("0 scene BattleScene"), std::string::npos);
+  const Run replay = run("--replay " + (root_ / "a.vin").string() + " --headless");
+  EXPECT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(replay.out, a.out);
+}
+
 }  // namespace

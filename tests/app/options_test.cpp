@@ -109,3 +109,59 @@ TEST(Options, AdModesAndTheSignInOutcome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Options, TheBattleRunFlagsAreRead) {
+  auto o = parse({"--battle", "forest:12", "--autopilot", "--hero", "mid", "--date", "10/31/2025 20:00:00", "--record",
+                  "r.vin", "--event-log", "e.log", "--headless"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->battleLocation, "forest");
+  EXPECT_EQ(o->battleStage, 12);
+  EXPECT_TRUE(o->autopilot);
+  EXPECT_EQ(o->hero, "mid");
+  EXPECT_EQ(o->date, "10/31/2025 20:00:00");
+  EXPECT_EQ(o->record, "r.vin");
+  EXPECT_EQ(o->eventLog, "e.log");
+  EXPECT_TRUE(o->battleRun());
+  auto r = parse({"--replay", "r.vin", "--event-log", "e.log"});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->replay, "r.vin");
+  auto s = parse({"--soak", "3", "--seed", "9", "--headless"});
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->soak, 3u);
+  EXPECT_FALSE(parse({})->battleRun());
+}
+
+TEST(Options, BattleRunFlagsThatConflictOrAreWrongAreUsageErrors) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;  // the start of the message
+  } cases[] = {
+      {{"--battle", "forest"}, "--battle needs LOCATION:STAGE"},
+      {{"--battle", "forest:0"}, "--battle needs LOCATION:STAGE"},
+      {{"--battle", "forest:21"}, "--battle needs LOCATION:STAGE"},
+      {{"--battle", "moon:1"}, "--battle needs LOCATION:STAGE"},
+      {{"--battle", "../x:1"}, "--battle needs LOCATION:STAGE"},
+      {{"--hero", "godlike"}, "--hero needs one of tutorial, new, mid, strong"},
+      {{"--date", "2025-10-31"}, "--date needs \"MM/dd/yyyy HH:mm:ss\""},
+      {{"--soak", "0"}, "--soak needs a number of seeds"},
+      {{"--replay", "r.vin", "--battle", "forest:1"}, "--replay cannot be used with --battle"},
+      {{"--replay", "r.vin", "--seed", "1"}, "--replay cannot be used with --seed"},
+      {{"--replay", "r.vin", "--date", "10/31/2025 20:00:00"}, "--replay cannot be used with --date"},
+      {{"--replay", "r.vin", "--hero", "new"}, "--replay cannot be used with --hero"},
+      {{"--replay", "r.vin", "--ads", "skip"}, "--replay cannot be used with --ads"},
+      {{"--battle", "forest:1", "--scene", "WorldScene"}, "--battle cannot be used with --scene"},
+      {{"--autopilot"}, "--autopilot cannot be used with no --battle"},
+      {{"--soak", "1", "--battle", "forest:1"}, "--soak cannot be used with"},
+      {{"--soak", "1", "--record", "r.vin"}, "--soak cannot be used with"},
+      {{"--record"}, "--record needs a value"},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    EXPECT_FALSE(parse(c.args, &err)) << c.error;
+    EXPECT_EQ(err.rfind(c.error, 0), 0u) << err << "\n  wanted: " << c.error;
+  }
+}
+
+}  // namespace

@@ -440,4 +440,53 @@ TEST_F(Ball, ADashPadSendsTheBallOnFromItsXHalfAUnitFurther) {
   }
 }
 
+TEST_F(Ball, ADashPadLetsThroughTheBallItSentThatMetOnlyWallsSince) {
+  // Sent straight up, back down from the upper wall: the pad lets it fall on towards the
+  // paddle instead of sending it up again for ever; after a brick it pushes again.
+  for (const bool brick : {false, true}) {
+    SCOPED_TRACE(brick ? "a brick between" : "only the upper wall");
+    BallField t;
+    t.wall("wallMainUpper", {0, 3.1f}, {6, 0.2f});
+    t.wall("dashUp", {1, 0.3f}, {0.4f, 0.3f}, true);
+    vel::GameObject* b = brick ? &t.brick("stone", 1000, {1, 2}).gameObject() : nullptr;
+    t.fly({1, -1}, {0, 1});
+    ASSERT_TRUE(t.until("playGetItemSoul"));
+    t.battle->calls.clear();
+    float lowest = 1;
+    int pushes = 0;
+    for (int i = 0; i < 200; ++i) {
+      t.frames(1);
+      lowest = std::min(lowest, t.ball->transform().position().y);
+      for (const auto& c : t.battle->calls) pushes += c.starts_with("playGetItemSoul");
+      t.battle->calls.clear();
+    }
+    if (brick) {
+      EXPECT_GE(pushes, 1) << "a ball back from a brick is pushed as before";
+      EXPECT_FALSE(b->isDestroyed());
+    } else {
+      EXPECT_EQ(pushes, 0);
+      EXPECT_LT(lowest, -1) << "it falls on past the pad";
+    }
+  }
+}
+
+TEST_F(Ball, ASideShieldPushesTheBallUpOnceUntilItMeetsMoreThanTheFrame) {
+  // Pushed at every contact, a ball can go round from one side shield to the other along
+  // the walls for ever, out of the paddle's reach.
+  BallField t;
+  t.wall("rightShield", {1, 0}, {0.1f, 1});
+  t.brick("stone", 1000, {-1, 0});
+  auto flyTo = [&](vel::Vec2 direction) {
+    t.battle->calls.clear();
+    t.fly({0.3f, 0}, direction);
+    EXPECT_TRUE(t.until("playBounceBrick"));
+    t.frames(1);
+    return t.body->velocity().y;
+  };
+  EXPECT_GT(flyTo({1, 0}), 1) << "pushed up";
+  EXPECT_NEAR(flyTo({1, 0}), 0, 0.1f) << "again with nothing but the frame between: a plain bounce";
+  flyTo({-1, 0});  // the brick
+  EXPECT_GT(flyTo({1, 0}), 1) << "after a brick, pushed again";
+}
+
 }  // namespace

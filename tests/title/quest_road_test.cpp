@@ -1,8 +1,10 @@
-// The quest screen on the player's road, headless: home on the map from a won battle,
-// the map's quest button, the screen showing the win, the back key back to the map. The
-// battle itself is played elsewhere: the way home writes what a won battle leaves.
+// The quest screen on the player's road, headless: the autopilot wins grassland stage 1
+// and goes home to the map, the map's quest button, the screen showing the win, the back
+// key back to the map.
 #include <gtest/gtest.h>
 
+#include "app/battle_run.h"
+#include "tests/support/autopilot_battle.h"
 #include "tests/title/quest_fixture.h"
 
 namespace {
@@ -12,12 +14,11 @@ using questtest::QuestTest;
 TEST_F(QuestTest, AWinShowsOnTheQuestsAndTheBackKeyReturnsToTheMapWithoutTheCurtain) {
   setPrefInt(PrefKey::tutorialSeq, 5);
   setPrefInt(PrefKey::nowDay, localNow().day());
-  // Grassland stage 1 won with three stars, as the battle leaves it on its way home.
-  setStars(1, 1, 3);
-  setPrefInt(PrefKey::dailyTotalWin, 1);
-  setPrefInt(PrefKey::weeklyTotalWin, 1);
-  setPrefText(PrefKey::previousScreen, "battle");
-  load("WorldScene");
+  app::chooseBattle("grassland", 1);
+  load("BattleScene");
+  ASSERT_TRUE(scenetest::winWithAutopilot(*this)) << "the autopilot wins";
+  ASSERT_TRUE(scenetest::homeFromResults(*this)) << "Home leads to the map";
+  EXPECT_EQ(prefText(PrefKey::previousScreen), "battle");
   runTo(2.4);  // the curtain is up
   tap("buttonQuest");
   step();

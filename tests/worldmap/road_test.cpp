@@ -1,11 +1,11 @@
 // The road of a stage through the real scenes, headless: the title leads a returning
-// player to the map, a stage is chosen and paid, the battle is loaded with it, and the
-// map the player comes back to shows the stars won and brings back where the battle
-// began. The battle itself is played elsewhere: where the game has no battle scene
-// yet a stand-in counts its loads, and the way back writes what a won battle leaves.
+// player to the map, a stage is chosen and paid, the autopilot wins the battle and Home
+// on the results leads back to the map, which shows the stars won and brings back where
+// the battle began.
 #include <gtest/gtest.h>
 
 #include "engine/render/curtain_visual.h"
+#include "tests/support/autopilot_battle.h"
 #include "tests/worldmap/world_fixture.h"
 #include "title/cover_scene.h"
 
@@ -50,7 +50,12 @@ TEST_F(Road, AReturningPlayerGoesFromTheTitleIntoTheFirstStageAndBackToItsStars)
   EXPECT_EQ(prefInt(PrefKey::selStage), 1);
   EXPECT_EQ(energy(), 18);
 
-  homeFromBattle(1, 1, 3);
+  ASSERT_TRUE(scenetest::winWithAutopilot(*this)) << "the autopilot wins";
+  const StageData record = SaveSystem::LoadStage();
+  const int32_t stars = (record.*(LocationTable::row(1)->stars))[0];
+  ASSERT_GE(stars, 1);
+  ASSERT_TRUE(scenetest::homeFromResults(*this)) << "Home leads to the map";
+  EXPECT_EQ(prefText(PrefKey::previousScreen), "battle");
   C& c = map();
   EXPECT_TRUE(c.gameLoadingWindow->activeSelf());
   runTo(1.3);
@@ -58,9 +63,10 @@ TEST_F(Road, AReturningPlayerGoesFromTheTitleIntoTheFirstStageAndBackToItsStars)
   runTo(2.4);
   EXPECT_FLOAT_EQ(c.gameLoadingWindow->getComponent<vel::CurtainVisual>()->openness(), 1.0f);
   EngineStage& p = painter();
-  EXPECT_EQ(spriteOf("starNewStage1_1"), p.stageStar3);
+  const vel::SpriteRef starSprites[] = {p.stageStar0, p.stageStar1, p.stageStar2, p.stageStar3};
+  EXPECT_EQ(spriteOf("starNewStage1_1"), starSprites[std::min(stars, 3)]);
   EXPECT_EQ(spriteOf("newStage1_2"), p.stageCircleEnable) << "stage 2 is open";
-  EXPECT_EQ(textOf("currentStarLocation"), "3/60");
+  EXPECT_EQ(textOf("currentStarLocation"), std::to_string(stars) + "/60");
 }
 
 TEST_F(Road, AfterAForestBattleTheMapScrollsBackToTheForest) {
