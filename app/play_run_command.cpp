@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
 #include "app/play_run.h"
 #include "engine/base/files.h"
@@ -13,10 +14,19 @@ int runMonkeyCommand(const Options& opts, const volatile std::sig_atomic_t* stop
   PlaySummary summary;
   const auto start = std::chrono::steady_clock::now();
   int code = 0;
+  std::ofstream lines;
+  if (!opts.eventLog.empty()) {
+    lines.open(opts.eventLog, std::ios::binary | std::ios::trunc);
+    if (!lines) {
+      std::fprintf(stderr, "vellicor: cannot write the event log %s\n", opts.eventLog.c_str());
+      return 1;
+    }
+  }
   for (std::uint64_t i = 0; i < *opts.monkey && !*stop; ++i) {
     PlaySpec spec;
     spec.seed = first + i;
     if (opts.frames) spec.frames = *opts.frames;
+    if (lines.is_open()) spec.eventLines = &lines;
     const PlayResult r = runPlay(spec);
     summary.add(r);
     std::printf("%s\n", r.line().c_str());

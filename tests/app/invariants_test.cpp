@@ -74,6 +74,7 @@ TEST(Invariants, EachRuleStopsTheRunNamingItself) {
        [](vel::Engine&, GameManager&) {
          std::vector<ItemOwn> owned = SaveSystem::LoadItemOwn().itemOwn;
          owned.push_back(owned.front());
+         owned.back().isEquip = false;  // a copy in the bag, not a second shield worn
          SaveSystem::SaveItem(owned);
        }},
   };

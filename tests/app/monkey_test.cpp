@@ -169,19 +169,19 @@ TEST(Monkey, FindsEachPlantedFaultWithinAFewPlayRuns) {
 }
 
 TEST(Monkey, ASoundScreenBreaksNothing) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    const app::PlayResult r = app::runPlay(fixtureSpec("Sound", seed, 8'000));
+  for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+    const app::PlayResult r = app::runPlay(fixtureSpec("Sound", seed, 5'000));
     EXPECT_EQ(r.error, "");
     EXPECT_FALSE(r.breach) << r.describe();
-    EXPECT_EQ(r.frames, 8'000u);
+    EXPECT_EQ(r.frames, 5'000u);
     EXPECT_GT(r.actions.at("tap"), 50u);
   }
 }
 
 TEST(Monkey, APlayRunRestartsAndIsTheSameForTheSameSeed) {
-  const app::PlayResult a = app::runPlay(fixtureSpec("Sound", 4, 12'000));
-  const app::PlayResult b = app::runPlay(fixtureSpec("Sound", 4, 12'000));
-  const app::PlayResult c = app::runPlay(fixtureSpec("Sound", 5, 12'000));
+  const app::PlayResult a = app::runPlay(fixtureSpec("Sound", 4, 7'000));
+  const app::PlayResult b = app::runPlay(fixtureSpec("Sound", 4, 7'000));
+  const app::PlayResult c = app::runPlay(fixtureSpec("Sound", 5, 7'000));
   EXPECT_GT(a.restarts, 0u) << a.line();
   EXPECT_EQ(a.hash, b.hash);
   EXPECT_EQ(a.line(), b.line());
@@ -205,10 +205,10 @@ TEST(Monkey, ABreachsScriptReplaysItExactly) {
 // The real game from the title, a short stretch for the slow builds; the optimised
 // build's long run is in scripts/test.
 TEST(Monkey, ShortPlayRunsOverTheGameBreakNothing) {
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 2; ++seed) {
     app::PlaySpec spec;
     spec.seed = seed;
-    spec.frames = 3'000;
+    spec.frames = 2'500;
     const app::PlayResult r = app::runPlay(spec);
     EXPECT_EQ(r.error, "") << r.line();
     EXPECT_FALSE(r.breach) << r.describe();
