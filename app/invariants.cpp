@@ -106,8 +106,11 @@ void InvariantChecker::checkFrame() {
     inBattle_ = false;
     return;
   }
-  if (!inBattle_) {
+  // A new battle: another scene load of the battle (a retry, or a battle after the menus).
+  if (!inBattle_ || gm->gameObject().id() != battleObject_) {
     inBattle_ = true;
+    battleObject_ = gm->gameObject().id();
+    wins_ = 0;
     battleStartFrame_ = engine_.frameCount();
     levelKey_ = -1;
     stallFrames_ = 0;

@@ -74,6 +74,7 @@ class InvariantChecker {
   bool haveSaved_ = false;
   std::uint64_t battleStartFrame_ = 0;
   bool inBattle_ = false;
+  std::uint64_t battleObject_ = 0;  // the battle's GameManager
   std::int64_t levelKey_ = -1;
   std::size_t objectsAtBuild_ = 0;
   std::uint64_t stallFrames_ = 0;

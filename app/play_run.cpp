@@ -165,6 +165,9 @@ PlayResult runPlay(const PlaySpec& spec) {
         out.breach = checker.breach();
         out.lastActions.assign(monkey.lastActions().begin(), monkey.lastActions().end());
         out.script = std::move(r.recording);
+        // What the monkey pushed after the breach's frame was never taken.
+        if (out.script)
+          std::erase_if(out.script->events, [&](const vel::ScriptedEvent& e) { return e.frame > out.script->frames; });
       }
     } catch (const std::exception& e) {
       out.error = e.what();
