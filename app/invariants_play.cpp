@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/invariants.h"
+#include "battle/battle_scene.h"
 #include "battle/game_manager.h"
 #include "data/item_catalog.h"
 #include "data/level_curve.h"
@@ -119,9 +120,10 @@ void InvariantChecker::checkPlay() {
   }
   if (!watchWayOut_ || breach_) return;
   // A screen with no way out: outside a battle, nothing reachable came, went or moved
-  // and the scene stayed, for kNoWayOutFrames. Looked at every tenth frame.
-  if (engine_.frameCount() % 10 != 0) return;
-  if (engine_.scene().findObjectOfType<GameManager>()) {
+  // and the scene stayed, for kNoWayOutFrames. Looked at every 50th frame (a raycast per
+  // button is not cheap on the world map).
+  if (engine_.frameCount() % 50 != 0) return;
+  if (engine_.scene().name() == BattleScene::kName && engine_.scene().findObjectOfType<GameManager>()) {
     wayOutScene_.clear();
     return;
   }

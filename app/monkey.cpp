@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autopilot.h"
+#include "battle/battle_scene.h"
 #include "battle/game_manager.h"
 #include "data/redeem_codes.h"
 #include "engine/render/screen.h"
@@ -52,7 +53,9 @@ void Monkey::later(int framesFromNow, vel::InputEvent e) {
 }
 
 bool Monkey::inBattle() {
-  GameManager* gm = engine_.scene().findObjectOfType<GameManager>();
+  // Only the battle scene holds a GameManager: other scenes are not searched every frame.
+  GameManager* gm =
+      engine_.scene().name() == BattleScene::kName ? engine_.scene().findObjectOfType<GameManager>() : nullptr;
   if (!gm) {
     autopilot_.reset();
     battleHandled_ = false;
