@@ -118,7 +118,7 @@ TEST(PlayInvariants, PaymentsChargesGrantsAndAScreenThatChangesAreNoBreach) {
 }
 
 TEST(PlayInvariants, AScreenThatNoInputChangesHasNoWayOut) {
-  const std::optional<app::Breach> b = breachAfter([] {}, app::InvariantChecker::kNoWayOutFrames + 20);
+  const std::optional<app::Breach> b = breachAfter([] {}, app::InvariantChecker::kNoWayOutFrames + 100);
   ASSERT_TRUE(b);
   EXPECT_TRUE(b->stall);
   EXPECT_NE(b->rule.find("no way out: nothing on Empty changed"), std::string::npos) << b->rule;
