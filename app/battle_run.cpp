@@ -5,6 +5,7 @@
 
 #include "app/autopilot.h"
 #include "app/scenes.h"
+#include "battle/battle_scene.h"
 #include "battle/game_manager.h"
 #include "data/pref_keys.h"
 #include "data/save_files.h"
@@ -99,9 +100,13 @@ BattleRun::BattleRun(const RunSpec& spec) : spec_(spec) {
   engine_->service<sdk::AdSimulation>().setModes(spec_.ads);
   engine_->service<sdk::GamesSignIn>().setSignInSucceeds(true);
   registerGameScenes(*engine_);
+  if (spec_.extraScenes) spec_.extraScenes(*engine_);
   vel::attachPreferenceSaving(*engine_);
   clockHook_ = engine_->addFrameHook(vel::FramePhase::AfterFrame, [this] { clock_->advanceSeconds(vel::Engine::kFrameSeconds); });
   if (spec_.checks) checker_ = std::make_unique<InvariantChecker>(*engine_, log_);
+  // A run that starts outside a battle (a play run, or its replay) also watches that every
+  // screen keeps a way out.
+  if (checker_ && spec_.scene != BattleScene::kName) checker_->watchWayOut(true);
   if (spec_.autopilot) autopilot_ = std::make_unique<Autopilot>(*engine_, spec_.seed);
   if (spec_.replay) replayer_ = std::make_unique<vel::InputReplayer>(*engine_, spec_.replay->events);
   if (spec_.record) recorder_ = std::make_unique<vel::InputRecorder>(*engine_);

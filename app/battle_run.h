@@ -38,6 +38,8 @@ struct RunSpec {
   bool checks = true;                  // the invariant checker
   std::ostream* eventLines = nullptr;  // the event log's lines
   std::uint64_t maxFrames = InvariantChecker::kMaxBattleFrames + 1000;
+  // Scenes registered beside the game's (test screens); null: none.
+  void (*extraScenes)(vel::Engine&) = nullptr;
 };
 
 struct RunResult {
@@ -66,6 +68,8 @@ class BattleRun {
   BattleRun& operator=(const BattleRun&) = delete;
 
   vel::Engine& engine() { return *engine_; }
+  // Null when the checks are off.
+  InvariantChecker* checker() { return checker_.get(); }
   // Whether the run is over (results, the script's end, a breach, the frame limit).
   bool over() const;
   void step();

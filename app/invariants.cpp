@@ -36,6 +36,7 @@ void InvariantChecker::fail(std::string rule, std::string object, bool stall) {
 
 void InvariantChecker::heard(std::string_view kind, std::initializer_list<vel::LogField> fields) {
   if (breach_) return;
+  heardPlay(kind, fields);
   const vel::LogField* f = fields.begin();
   const std::size_t n = fields.size();
   auto objectText = [&] {
@@ -86,6 +87,8 @@ void InvariantChecker::checkSaves() {
 
 void InvariantChecker::checkFrame() {
   if (breach_) return;
+  checkPlay();
+  if (breach_) return;
   vel::Scene& scene = engine_.scene();
   for (const auto& o : scene.objects()) {
     if (o->isDestroyed()) continue;
@@ -103,11 +106,17 @@ void InvariantChecker::checkFrame() {
     inBattle_ = false;
     return;
   }
-  if (!inBattle_) {
+  // A new battle: another scene load of the battle (a retry, or a battle after the menus).
+  if (!inBattle_ || gm->gameObject().id() != battleObject_) {
     inBattle_ = true;
+    battleObject_ = gm->gameObject().id();
+    wins_ = 0;
     battleStartFrame_ = engine_.frameCount();
     levelKey_ = -1;
     stallFrames_ = 0;
+    // What the menus between two battles spent or sold is not this battle's.
+    haveSaved_ = false;
+    itemsAtStart_.reset();
   }
   checkSaves();
   if (breach_) return;
@@ -123,6 +132,9 @@ void InvariantChecker::checkFrame() {
                 "");
   if (gm->hp < 0 || gm->hp > gm->maxhp)
     return fail("hp " + std::to_string(gm->hp) + " outside 0.." + std::to_string(gm->maxhp), "GameManager");
+  // A play run's battles may be played by a random player who never throws: the stall
+  // rules judge the autopilot's battles only.
+  if (watchWayOut_) return;
   if (engine_.frameCount() - battleStartFrame_ > kMaxBattleFrames)
     return fail("the battle ran past " + std::to_string(kMaxBattleFrames) + " frames", "", true);
 

@@ -43,10 +43,22 @@ class InvariantChecker {
   void checkFrame();
   const std::optional<Breach>& breach() const { return breach_; }
 
+  // Play runs over every screen (app/invariants_play.cpp): the saved economy in every
+  // scene, and a screen outside a battle that no input changes for kNoWayOutFrames.
+  static constexpr std::uint64_t kNoWayOutFrames = 3'000;
+  void watchWayOut(bool on) { watchWayOut_ = on; }
+  // Every save file that exists decodes and holds what the rules allow (a restart).
+  void checkAllSaves();
+  // The claims paid so far ("claim" events), carried across restarts of one play run.
+  std::set<std::string>& claims() { return claims_; }
+  void fail(std::string rule, std::string object, bool stall = false);
+
  private:
   void heard(std::string_view kind, std::initializer_list<vel::LogField> fields);
-  void fail(std::string rule, std::string object, bool stall = false);
   void checkSaves();
+  void heardPlay(std::string_view kind, std::initializer_list<vel::LogField> fields);
+  void checkPlay();
+  void checkSaved(std::string_view file);
 
   vel::Engine& engine_;
   vel::EventLog& log_;
@@ -62,10 +74,19 @@ class InvariantChecker {
   bool haveSaved_ = false;
   std::uint64_t battleStartFrame_ = 0;
   bool inBattle_ = false;
+  std::uint64_t battleObject_ = 0;  // the battle's GameManager
   std::int64_t levelKey_ = -1;
   std::size_t objectsAtBuild_ = 0;
   std::uint64_t stallFrames_ = 0;
   std::uint64_t hitState_ = 0;
+  // Play runs.
+  bool watchWayOut_ = false;
+  std::set<std::string> claims_;
+  std::vector<std::string> savedNow_;  // files saved since the last check
+  std::optional<std::int64_t> goldSeen_, gemSeen_;
+  std::int64_t goldPaid_ = 0, gemPaid_ = 0;  // logged since the last look at the player file
+  std::string wayOutScene_;
+  std::uint64_t wayOutPrint_ = 0, wayOutSince_ = 0;
 };
 
 }  // namespace app

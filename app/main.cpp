@@ -13,6 +13,7 @@
 #include "app/fatal_message.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/play_run_command.h"
 #include "app/run_command.h"
 #include "app/scenes.h"
 #include "app/stand_ins.h"
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
   if (opts.help) {
     std::fputs(app::usageText().c_str(), stdout);
     return 0;
+  }
+  if (opts.monkey) {
+    catchStopSignals();
+    return app::runMonkeyCommand(opts, &g_stop);
   }
   if (opts.battleRun()) {
     catchStopSignals();

@@ -71,6 +71,10 @@ std::string usageText() {
          "  --event-log FILE   write every logged event as a line\n"
          "  --soak N           headless: for N seeds (from --seed on), the battles of every\n"
          "                     layout with the autopilot, and a summary\n"
+         "  --monkey N         headless: N play runs of a random player over every screen\n"
+         "                     (seeds from --seed on, --frames frames each, default 30000),\n"
+         "                     a line per play run and a summary; a breach's script goes to\n"
+         "                     --record FILE (default monkey-breach-SEED.script)\n"
          "Autopilot, replay and soak runs use a fresh temporary data directory unless\n"
          "--data-dir is given. A battle run prints one line per battle and exits 0, 1 on\n"
          "a breach, stall, hash mismatch or unreadable script, 2 on a usage error.\n";
@@ -169,6 +173,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.soak = n;
+    } else if (a == "--monkey") {
+      std::uint64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, n) || n == 0 || n > 1'000'000) {
+        error = "--monkey needs a number of play runs 1..1000000, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.monkey = n;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
@@ -196,7 +208,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       conflict(o.soak && (battle || !o.replay.empty() || !o.record.empty() || o.autopilot || !o.hero.empty() ||
                           !o.scene.empty() || !o.screenshot.empty() || o.frames.has_value() || !o.date.empty()),
                "--soak", "--battle, --replay, --record, --autopilot, --hero, --scene, --screenshot, --frames or --date") ||
-      conflict(o.battleRun() && !o.screenshot.empty(), "--screenshot", "a battle run"))
+      conflict(o.battleRun() && !o.screenshot.empty(), "--screenshot", "a battle run") ||
+      conflict(o.monkey && (o.battleRun() || !o.hero.empty() || !o.scene.empty() || !o.screenshot.empty() ||
+                            !o.date.empty() || !o.dataDir.empty() || o.ads.has_value()),
+               "--monkey", "--battle, --replay, --soak, --autopilot, --hero, --scene, --screenshot, --date, --data-dir or --ads"))
     return std::nullopt;
   return o;
 }

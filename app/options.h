@@ -32,6 +32,7 @@ struct Options {
   std::string replay;                   // --replay FILE: a recorded script, run again
   std::string eventLog;                 // --event-log FILE: the event log's lines
   std::optional<std::uint64_t> soak;    // --soak N: N seeds of every layout, headless
+  std::optional<std::uint64_t> monkey;  // --monkey N: N play runs of the monkey, headless
   // Whether this is a battle run (a battle, the autopilot, a replay or a soak).
   bool battleRun() const { return !battleLocation.empty() || autopilot || !replay.empty() || soak.has_value(); }
 };

@@ -5,6 +5,7 @@
 #include "data/saturating.h"
 #include "data/save_defaults.h"
 #include "data/save_files.h"
+#include "engine/base/event_log.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void PlayerStatusChanges(int32_t addedExp, int32_t addedHp, int32_t addedAtk, in
                          int32_t addedGold, int32_t addedGem, int32_t addedEnergy,
                          int32_t addedMaxSlot, bool changeisFreeAds, bool changeisFreeEnergy) {
   PlayerData p = LoadPlayer();
+  const PlayerData before = p;
   const int32_t energyBefore = p.energy;
   const int32_t levelBefore = getLevel(p.exp);
 
@@ -62,6 +64,8 @@ void PlayerStatusChanges(int32_t addedExp, int32_t addedHp, int32_t addedAtk, in
   p.totalPoint = levelAfter - 1;
 
   saveRecord(p);
+  // Every payment and charge of gold or gems, as the run's checks trace them.
+  if (vel::eventLogActive()) vel::logEvent("pay", {p.gold - before.gold, p.gem - before.gem});
   // Only once the change is on disk, so a failed save leaves no trace.
   setPrefInt(PrefKey::lastEnergy, energyBefore);
 }

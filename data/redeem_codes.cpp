@@ -6,6 +6,7 @@
 
 #include "data/item_catalog.h"
 #include "data/save_files.h"
+#include "engine/base/event_log.h"
 #include "engine/base/files.h"
 #include "engine/render/sprite_registry.h"
 
@@ -148,6 +149,8 @@ bool saveRecordedCode(std::vector<std::string> CodeData::*list, std::string_view
   CodeData data = SaveSystem::LoadCodeReward();
   if (!recordCode(data.*list, code)) return false;
   SaveSystem::saveRecord(data);
+  // A code is claimed once in a player's life: the run's checks hold it to that.
+  if (vel::eventLogActive()) vel::logEvent("claim", {"code " + std::string(code)});
   return true;
 }
 

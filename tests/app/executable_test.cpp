@@ -514,3 +514,13 @@ TEST_F(ExecutableTest, AnAutopilotRunIsOneLineTheSameInTwoProcessesAndItsRecordi
 }
 
 }  // namespace
+
+TEST_F(ExecutableTest, AMonkeyRunPrintsALinePerPlayRunAndASummary) {
+  const Run r = run("--monkey 2 --seed 7 --frames 1500 --headless");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(count(r.out, "\nseed ") + (r.out.rfind("seed 7 ", 0) == 0 ? 1 : 0), 2u) << r.out;
+  EXPECT_NE(r.out.find(" ok\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("monkey: 2 play runs, 3000 frames"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("scenes reached: "), std::string::npos) << r.out;
+  EXPECT_EQ(run("--monkey 1 --battle forest:1").status, 2);
+}

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/invariants.h"
+#include "battle/battle_scene.h"
 #include "battle/game_manager.h"
 #include "data/item_grant.h"
 #include "data/player_changes.h"
@@ -74,6 +75,7 @@ TEST(Invariants, EachRuleStopsTheRunNamingItself) {
        [](vel::Engine&, GameManager&) {
          std::vector<ItemOwn> owned = SaveSystem::LoadItemOwn().itemOwn;
          owned.push_back(owned.front());
+         owned.back().isEquip = false;  // a copy in the bag, not a second shield worn
          SaveSystem::SaveItem(owned);
        }},
   };
@@ -85,6 +87,22 @@ TEST(Invariants, EachRuleStopsTheRunNamingItself) {
     EXPECT_FALSE(b->lastLines.empty()) << c.rule;
     EXPECT_LE(b->lastLines.size(), vel::EventLog::kKeptEvents);
   }
+}
+
+// A run may hold several battles (a play run goes back to the map and fights again): each
+// may be won once.
+TEST(Invariants, AWinInEachOfTwoBattlesOfOneRunIsNoBreach) {
+  auto dir = prepareRun({"grassland", 2, "new"});
+  app::RunSpec spec;
+  spec.seed = 3;
+  app::BattleRun run(spec);
+  for (int i = 0; i < 50; ++i) run.step();
+  vel::logEvent("win", {});
+  run.engine().loadScene(BattleScene::kName);
+  for (int i = 0; i < 50; ++i) run.step();
+  vel::logEvent("win", {});
+  run.step();
+  EXPECT_FALSE(run.result().breach) << run.result().breach->describe();
 }
 
 TEST(Invariants, AGrantedItemAndAPayoutAreNoBreach) {

@@ -130,6 +130,11 @@ TEST(Options, TheBattleRunFlagsAreRead) {
   auto s = parse({"--soak", "3", "--seed", "9", "--headless"});
   ASSERT_TRUE(s);
   EXPECT_EQ(s->soak, 3u);
+  auto m = parse({"--monkey", "200", "--seed", "4", "--frames", "6000", "--record", "b.script", "--headless"});
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->monkey, 200u);
+  EXPECT_EQ(m->frames, 6000u);
+  EXPECT_FALSE(m->battleRun());
   EXPECT_FALSE(parse({})->battleRun());
 }
 
@@ -156,6 +161,12 @@ TEST(Options, BattleRunFlagsThatConflictOrAreWrongAreUsageErrors) {
       {{"--soak", "1", "--battle", "forest:1"}, "--soak cannot be used with"},
       {{"--soak", "1", "--record", "r.vin"}, "--soak cannot be used with"},
       {{"--record"}, "--record needs a value"},
+      {{"--monkey", "0"}, "--monkey needs a number of play runs"},
+      {{"--monkey", "many"}, "--monkey needs a number of play runs"},
+      {{"--monkey", "1", "--battle", "forest:1"}, "--monkey cannot be used with"},
+      {{"--monkey", "1", "--soak", "1"}, "--monkey cannot be used with"},
+      {{"--monkey", "1", "--data-dir", "d"}, "--monkey cannot be used with"},
+      {{"--monkey", "1", "--scene", "ShopScene"}, "--monkey cannot be used with"},
   };
   for (const auto& c : cases) {
     std::string err;
