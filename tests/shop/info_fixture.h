@@ -23,6 +23,7 @@
 #include "shop/info_view.h"
 #include "shop/touch_controller_menu_info.h"
 #include "shop/touch_swap.h"
+#include "tests/support/owned_items.h"
 #include "tests/support/scene_fixture.h"
 
 namespace infotest {
@@ -33,12 +34,7 @@ using C = TouchControllerMenuInfo;
 inline constexpr int32_t kFalcon1 = 8, kFalcon2 = 17, kFalcon3 = 27, kFalcon4 = 95;
 inline constexpr int32_t kHound1 = 92;
 
-// One owned item of a case: its catalogue id, whether it is worn, its enhancement.
-struct Owned {
-  int32_t itemId;
-  bool worn = false;
-  int32_t plus = 0;
-};
+using scenetest::Owned;
 
 class InfoTest : public scenetest::SceneTest {
  public:
@@ -76,16 +72,7 @@ class InfoTest : public scenetest::SceneTest {
     all.insert(all.end(), items.begin(), items.end());
     return all;
   }
-  static void setOwnedExactly(const std::vector<Owned>& items) {
-    std::vector<ItemOwn> list;
-    for (const Owned& o : items) {
-      ItemOwn item = ownedItemFrom(*ItemCatalog::find(o.itemId), static_cast<int32_t>(list.size()));
-      item.isEquip = o.worn;
-      item.plusStat = o.plus;
-      list.push_back(item);
-    }
-    SaveSystem::SaveItem(list);
-  }
+  static void setOwnedExactly(const std::vector<Owned>& items) { scenetest::saveOwned(items); }
   static void setFalconSouls() { setOwned({{kFalcon1}, {kFalcon2}, {kFalcon3}, {kFalcon4}}); }
 
   // On screen: active, and neither it nor anything above it scaled to 0.

@@ -22,6 +22,7 @@
 #include "status/item_grid.h"
 #include "status/status_scene.h"
 #include "status/touch_controller_menu_status.h"
+#include "tests/support/owned_items.h"
 #include "tests/support/scene_fixture.h"
 
 namespace statustest {
@@ -29,12 +30,7 @@ namespace statustest {
 using C = TouchControllerMenuStatus;
 using E = EngineStatus;
 
-// One owned item of a case: its catalogue id, whether it is worn, its enhancement.
-struct Owned {
-  int32_t itemId;
-  bool worn = false;
-  int32_t plus = 0;
-};
+using scenetest::Owned;
 
 class StatusTest : public scenetest::SceneTest {
  public:
@@ -62,16 +58,7 @@ class StatusTest : public scenetest::SceneTest {
     SaveSystem::saveRecord(p);
   }
   // The owned list in the order given, ids numbered by position.
-  static void setOwned(std::initializer_list<Owned> items) {
-    std::vector<ItemOwn> list;
-    for (const Owned& o : items) {
-      ItemOwn item = ownedItemFrom(*ItemCatalog::find(o.itemId), static_cast<int32_t>(list.size()));
-      item.isEquip = o.worn;
-      item.plusStat = o.plus;
-      list.push_back(item);
-    }
-    SaveSystem::SaveItem(list);
-  }
+  static void setOwned(std::initializer_list<Owned> items) { scenetest::saveOwned(items); }
   static void setSkills(const SkillData& s) { SaveSystem::saveRecord(s); }
   // The experience at which a character level starts.
   static int32_t expForLevel(int level) {
