@@ -77,7 +77,6 @@ void buildPet(vel::Scene& s, const SceneGeometry& g) {
 // The laser's anchor (a kinematic body, moved to the paddle when it fires) with its
 // animator, its sound and one trigger beam per strength, each off until it fires.
 void buildLaser(vel::Scene& s, const SceneGeometry& g) {
-  namespace Paths = playfield::ContentPaths;
   auto& anchor = placed(s, "laserPos", {0, g.paddleY});
   auto& body = anchor.addComponent<vel::RigidBody>();
   body.setType(vel::BodyType::Kinematic);
@@ -91,20 +90,10 @@ void buildLaser(vel::Scene& s, const SceneGeometry& g) {
   auto& audio = placed(s, "audioLaser", {0, 0}, &anchor).addComponent<vel::AudioSource>();
   audio.clip = "audioLaser";
   laser.audioLaser = &audio;
-  for (std::size_t i = 0; i < laser.beams.size(); ++i) {
-    const playfield::BoxArea& reach = g.laserBeam[i];
-    auto& beam = placed(s, "laserBeam" + std::to_string(i + 1), reach.center, &anchor);
-    auto& box = beam.addComponent<vel::BoxCollider>();
-    box.setSize(reach.size);
-    box.setTrigger(true);
-    look(beam, BattleSpritePaths::kLaserBeam, reach.size, kBeamOrder).colour = vel::Colour{1, 1, 1, 0.7f};
-    beam.setActive(false);
-    laser.beams[i] = &beam;
-  }
-  laser.explosion = vel::findTemplate(Paths::kBrickExplosion);
-  laser.dropCoin = vel::findTemplate(Paths::kCoinEffect);
-  laser.dropLife = vel::findTemplate(Paths::kDropLife);
-  laser.dropItem = vel::findTemplate(Paths::kChestDisplay);
+  playfield::buildLaserBeams(laser, anchor, g.laserBeam);
+  for (std::size_t i = 0; i < laser.beams.size(); ++i)
+    look(*laser.beams[i], BattleSpritePaths::kLaserBeam, g.laserBeam[i].size, kBeamOrder).colour =
+        vel::Colour{1, 1, 1, 0.7f};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "playfield/brick_drop_rule.h"
 #include "playfield/brick_script.h"
+#include "playfield/content_paths.h"
 
 namespace playfield {
 namespace {
@@ -77,6 +78,23 @@ void AbilityLaser::brickHit(BrickScript& brick, BattleLink& battle) {
                                     *draws) &&
       chest)
     battle.playGetItemSoul();
+}
+
+void buildLaserBeams(AbilityLaser& laser, vel::GameObject& anchor, const std::array<BoxArea, 3>& reach) {
+  for (std::size_t i = 0; i < laser.beams.size(); ++i) {
+    auto& beam = anchor.scene().createObject("laserBeam" + std::to_string(i + 1), &anchor);
+    beam.transform().setLocalPosition({reach[i].center.x, reach[i].center.y, 0});
+    auto& box = beam.addComponent<vel::BoxCollider>();
+    box.setSize(reach[i].size);
+    box.setTrigger(true);
+    beam.setActive(false);
+    laser.beams[i] = &beam;
+  }
+  namespace Paths = ContentPaths;
+  laser.explosion = vel::findTemplate(Paths::kBrickExplosion);
+  laser.dropCoin = vel::findTemplate(Paths::kCoinEffect);
+  laser.dropLife = vel::findTemplate(Paths::kDropLife);
+  laser.dropItem = vel::findTemplate(Paths::kChestDisplay);
 }
 
 }  // namespace playfield

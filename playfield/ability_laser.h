@@ -18,6 +18,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/audio.h"
 #include "playfield/battle_link.h"
+#include "playfield/content_records.h"
 
 namespace playfield {
 
@@ -61,5 +62,9 @@ class AbilityLaser : public vel::Behaviour {
 
   vel::ComponentRef<BattleLink> link_;
 };
+
+// Under the laser's anchor: the three beams, each a switched-off trigger box over its
+// strength's area, and the effect templates the brick rule drops.
+void buildLaserBeams(AbilityLaser& laser, vel::GameObject& anchor, const std::array<BoxArea, 3>& reach);
 
 }  // namespace playfield

@@ -28,21 +28,8 @@ struct LaserField : BallField {
       audio = &scene.createObject("audioLaser", &anchor).addComponent<vel::AudioSource>();
       audio->clip = "audioLaser";
       laser->audioLaser = audio;
-      const float widths[] = {0.3f, 0.6f, 0.9f};
-      for (std::size_t i = 0; i < 3; ++i) {
-        auto& beam = scene.createObject("laserBeam" + std::to_string(i + 1), &anchor);
-        beam.transform().setLocalPosition({0, 3.95f, 0});
-        auto& box = beam.addComponent<vel::BoxCollider>();
-        box.setSize({widths[i], 7.9f});
-        box.setTrigger(true);
-        beam.setActive(false);
-        laser->beams[i] = &beam;
-      }
-      namespace Paths = playfield::ContentPaths;
-      laser->explosion = vel::findTemplate(Paths::kBrickExplosion);
-      laser->dropCoin = vel::findTemplate(Paths::kCoinEffect);
-      laser->dropLife = vel::findTemplate(Paths::kDropLife);
-      laser->dropItem = vel::findTemplate(Paths::kChestDisplay);
+      playfield::buildLaserBeams(*laser, anchor, {{{{0, 3.95f}, {0.3f, 7.9f}}, {{0, 3.95f}, {0.6f, 7.9f}},
+                                                   {{0, 3.95f}, {0.9f, 7.9f}}}});
       laser->draws = &draws;
     }
     engine.step();
