@@ -8,12 +8,13 @@
 //   engine.registerScene(std::string(BattleScene::kName), BattleScene::build, BattleScene::manifest());
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manifest.h"
 
 namespace BattleScene {
 
-inline constexpr std::string_view kName = "BattleScene";
+inline constexpr std::string_view kName = SceneNames::kBattle;
 
 // Builds the scene (without the services kept across scene loads, which the game's
 // scene table places first).

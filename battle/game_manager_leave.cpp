@@ -6,13 +6,14 @@
 #include "battle/game_manager.h"
 #include "data/pref_keys.h"
 #include "data/saturating.h"
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
 #include "services/music_script.h"
 
 namespace {
 
 constexpr double kCurtainSeconds = 0.8;
-constexpr std::string_view kWorldScene = "WorldScene";
+constexpr std::string_view kWorldScene = SceneNames::kWorld;
 
 }  // namespace
 

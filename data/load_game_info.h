@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/base/clock.h"
 #include "engine/core/component.h"
 #include "engine/render/canvas.h"
@@ -31,7 +32,7 @@ class LoadGameInfo : public vel::Behaviour {
  public:
   // Ahead of the screen controllers (order 0) of the same scene.
   static constexpr int kExecutionOrder = -100;
-  static constexpr std::string_view kShopScene = "ShopScene";
+  static constexpr std::string_view kShopScene = SceneNames::kShop;
 
   // The four displays, set by the scene (a missing one is left out).
   vel::Text* textGold = nullptr;

@@ -18,10 +18,11 @@
 // The carousel opens on page 2 with the left arrow disabled.
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manifest.h"
 
-inline constexpr std::string_view kInfoScene = "InfoScene";
+inline constexpr std::string_view kInfoScene = SceneNames::kInfo;
 
 // Builds the info screen under the canvas of the common scene objects.
 void buildInfoScene(vel::Scene& scene, vel::GameObject& canvas);

@@ -15,10 +15,11 @@
 // The draw hint sits on the gem chest and takes no taps.
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manifest.h"
 
-inline constexpr std::string_view kShopScene = "ShopScene";
+inline constexpr std::string_view kShopScene = SceneNames::kShop;
 
 // Builds the shop under the canvas of the common scene objects.
 void buildShopScene(vel::Scene& scene, vel::GameObject& canvas);

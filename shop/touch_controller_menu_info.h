@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -44,12 +45,12 @@ class TouchSwap;
 
 class TouchControllerMenuInfo : public vel::Behaviour {
  public:
-  static constexpr std::string_view kWorldScene = "WorldScene";
-  static constexpr std::string_view kQuestScene = "QuestScene";
-  static constexpr std::string_view kStatusScene = "StatusScene";
-  static constexpr std::string_view kShopScene = "ShopScene";
-  static constexpr std::string_view kInfoScene = "InfoScene";
-  static constexpr std::string_view kCoverScene = "CoverScene";
+  static constexpr std::string_view kWorldScene = SceneNames::kWorld;
+  static constexpr std::string_view kQuestScene = SceneNames::kQuest;
+  static constexpr std::string_view kStatusScene = SceneNames::kStatus;
+  static constexpr std::string_view kShopScene = SceneNames::kShop;
+  static constexpr std::string_view kInfoScene = SceneNames::kInfo;
+  static constexpr std::string_view kCoverScene = SceneNames::kCover;
   static constexpr int kFirstSet = 2;   // the carousel's pages: set numbers 2..27
   static constexpr int kLastSet = 27;
   static constexpr double kArrowSeconds = 0.7;

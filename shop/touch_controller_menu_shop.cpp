@@ -5,6 +5,7 @@
 #include "data/load_game_info.h"
 #include "data/localization_data.h"
 #include "data/pref_keys.h"
+#include "data/scene_names.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_loading.h"
 #include "engine/render/input.h"
@@ -19,7 +20,7 @@ namespace {
 using LocalizationData::getText;
 using C = TouchControllerMenuShop;
 
-constexpr std::string_view kWorldScene = "WorldScene";
+constexpr std::string_view kWorldScene = SceneNames::kWorld;
 
 // The BackKeyTable: what the back key does by the open-popup register.
 struct BackKeyRow {
@@ -54,11 +55,11 @@ const BackKeyRow kBackKeyTable[] = {
 // writes "previousScreen" = "shop".
 using NavigationRow = C::NavigationRow;
 constexpr NavigationRow kToQuest{kWorldScene, true, true};
-constexpr NavigationRow kToStatus{"StatusScene", true, false};
-constexpr NavigationRow kToTaskReward{"QuestScene", true, false};
-constexpr NavigationRow kToShop{"ShopScene", true, false};
-constexpr NavigationRow kToInfo{"InfoScene", true, false};
-constexpr NavigationRow kToExitCover{"CoverScene", false, false};
+constexpr NavigationRow kToStatus{SceneNames::kStatus, true, false};
+constexpr NavigationRow kToTaskReward{SceneNames::kQuest, true, false};
+constexpr NavigationRow kToShop{SceneNames::kShop, true, false};
+constexpr NavigationRow kToInfo{SceneNames::kInfo, true, false};
+constexpr NavigationRow kToExitCover{SceneNames::kCover, false, false};
 
 }  // namespace
 

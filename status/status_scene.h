@@ -17,10 +17,11 @@
 // the inventory stays open to taps). The four sounds are top-level objects.
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manifest.h"
 
-inline constexpr std::string_view kStatusScene = "StatusScene";
+inline constexpr std::string_view kStatusScene = SceneNames::kStatus;
 
 // Builds the screen under the canvas of the common scene objects.
 void buildStatusScene(vel::Scene& scene, vel::GameObject& canvas);

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/audio.h"
@@ -30,12 +31,12 @@ class EngineStatus;
 
 class TouchControllerMenuStatus : public vel::Behaviour {
  public:
-  static constexpr std::string_view kWorldScene = "WorldScene";
-  static constexpr std::string_view kQuestScene = "QuestScene";
-  static constexpr std::string_view kStatusScene = "StatusScene";
-  static constexpr std::string_view kShopScene = "ShopScene";
-  static constexpr std::string_view kInfoScene = "InfoScene";
-  static constexpr std::string_view kCoverScene = "CoverScene";
+  static constexpr std::string_view kWorldScene = SceneNames::kWorld;
+  static constexpr std::string_view kQuestScene = SceneNames::kQuest;
+  static constexpr std::string_view kStatusScene = SceneNames::kStatus;
+  static constexpr std::string_view kShopScene = SceneNames::kShop;
+  static constexpr std::string_view kInfoScene = SceneNames::kInfo;
+  static constexpr std::string_view kCoverScene = SceneNames::kCover;
 
   // Set in the scene (status/status_scene.cpp), in this order.
   vel::GameObject* popupUpLevelup = nullptr;  // the build popup

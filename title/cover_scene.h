@@ -12,10 +12,11 @@
 // cover them; the code popups cover the whole screen while open.
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manifest.h"
 
-inline constexpr std::string_view kCoverScene = "CoverScene";
+inline constexpr std::string_view kCoverScene = SceneNames::kCover;
 
 // Builds the title under the canvas of the common scene objects.
 void buildCoverScene(vel::Scene& scene, vel::GameObject& canvas);

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "data/redeem_codes.h"
+#include "data/scene_names.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/animator.h"
@@ -25,7 +26,7 @@ class ItemMasterData;
 
 class EngineCover : public vel::Behaviour {
  public:
-  static constexpr std::string_view kWorldScene = "WorldScene";
+  static constexpr std::string_view kWorldScene = SceneNames::kWorld;
 
   // Set in the scene (title/cover_scene.cpp), in this order.
   vel::GameObject* popupRewardCode = nullptr;  // the code popup, shown by activation

@@ -14,10 +14,11 @@
 //   every tap, its four lines and OK), hidden by scale 0.
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manifest.h"
 
-inline constexpr std::string_view kQuestScene = "QuestScene";
+inline constexpr std::string_view kQuestScene = SceneNames::kQuest;
 
 // Builds the quest screen under the canvas of the common scene objects.
 void buildQuestScene(vel::Scene& scene, vel::GameObject& canvas);

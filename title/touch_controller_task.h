@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/scene_names.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/audio.h"
@@ -40,10 +41,10 @@ class TouchControllerTask : public vel::Behaviour {
   ItemMasterData* itemMasterData = nullptr;  // the sprite source, found at start
 
  public:
-  static constexpr std::string_view kWorldScene = "WorldScene";
-  static constexpr std::string_view kStatusScene = "StatusScene";
-  static constexpr std::string_view kShopScene = "ShopScene";
-  static constexpr std::string_view kInfoScene = "InfoScene";
+  static constexpr std::string_view kWorldScene = SceneNames::kWorld;
+  static constexpr std::string_view kStatusScene = SceneNames::kStatus;
+  static constexpr std::string_view kShopScene = SceneNames::kShop;
+  static constexpr std::string_view kInfoScene = SceneNames::kInfo;
   static constexpr std::string_view kNoPopup = "no";
   static constexpr std::string_view kRewardPopup = "popUpGetReward";
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
@@ -36,13 +37,13 @@ class DateTime;
 
 class TouchControllerMenuStage : public vel::Behaviour, public WorldMapAdTarget {
  public:
-  static constexpr std::string_view kWorldScene = "WorldScene";
-  static constexpr std::string_view kBattleScene = "BattleScene";
-  static constexpr std::string_view kCoverScene = "CoverScene";
-  static constexpr std::string_view kQuestScene = "QuestScene";
-  static constexpr std::string_view kStatusScene = "StatusScene";
-  static constexpr std::string_view kShopScene = "ShopScene";
-  static constexpr std::string_view kInfoScene = "InfoScene";
+  static constexpr std::string_view kWorldScene = SceneNames::kWorld;
+  static constexpr std::string_view kBattleScene = SceneNames::kBattle;
+  static constexpr std::string_view kCoverScene = SceneNames::kCover;
+  static constexpr std::string_view kQuestScene = SceneNames::kQuest;
+  static constexpr std::string_view kStatusScene = SceneNames::kStatus;
+  static constexpr std::string_view kShopScene = SceneNames::kShop;
+  static constexpr std::string_view kInfoScene = SceneNames::kInfo;
   static constexpr float kScrollRestoreStep = 500;  // content units per frame
   static constexpr float kTapFilterThreshold = 100;
 

@@ -14,10 +14,11 @@
 //   curtain).
 #include <string_view>
 
+#include "data/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manifest.h"
 
-inline constexpr std::string_view kWorldScene = "WorldScene";
+inline constexpr std::string_view kWorldScene = SceneNames::kWorld;
 
 // Builds the map under the canvas of the common scene objects.
 void buildWorldScene(vel::Scene& scene, vel::GameObject& canvas);
